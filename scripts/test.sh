@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: unit, UI (in a
+# real window under Xvfb) and end-to-end (the built program driven by real X11
+# key events). The unit tests then run a second time under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+status=0
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24" \
+  ctest --test-dir build --output-on-failure -j 2 || status=$?
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DTAVIMORA_UNIT_ONLY=ON -DTAVIMORA_SANITIZE=ON -DTAVIMORA_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j 2 -L unit || status=$?
+
+echo "Test screenshots: build/screenshots/"
+exit $status
