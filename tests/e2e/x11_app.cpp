@@ -1,0 +1,152 @@
+#include "x11_app.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <functional>
+
+namespace tavimora::e2e {
+
+namespace {
+
+QString windowTitle(Display *d, Window w)
+{
+    Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char *data = nullptr;
+    QString title;
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data) == Success &&
+        data) {
+        title = QString::fromUtf8(reinterpret_cast<char *>(data), int(n));
+        XFree(data);
+    }
+    return title;
+}
+
+// Depth-first over the whole tree: with no window manager the program's window
+// is a child of the root; with one it may sit inside a frame.
+Window findByTitle(Display *d, Window w, const QString &title)
+{
+    if (windowTitle(d, w) == title) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width > 100)
+            return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &n))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < n && !found; ++i)
+        found = findByTitle(d, children[i], title);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+} // namespace
+
+X11App::X11App(const QString &home) : home_(home)
+{
+    display_ = XOpenDisplay(nullptr);
+}
+
+X11App::~X11App()
+{
+    if (proc_.state() != QProcess::NotRunning) {
+        proc_.kill();
+        proc_.waitForFinished(5000);
+    }
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+bool X11App::start()
+{
+    if (!display_)
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home_);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_ + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    proc_.setProcessEnvironment(env);
+    proc_.setProcessChannelMode(QProcess::ForwardedChannels);
+    proc_.start(QStringLiteral(TAVIMORA_EXE), {});
+    return proc_.waitForStarted(10000);
+}
+
+std::optional<WindowInfo> X11App::waitForWindow(const QString &title, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (Window w = findByTitle(display_, DefaultRootWindow(display_), title)) {
+            WindowInfo info;
+            info.id = w;
+            XWindowAttributes a;
+            XGetWindowAttributes(display_, w, &a);
+            info.width = a.width;
+            info.height = a.height;
+            XSizeHints hints{};
+            long supplied = 0;
+            if (XGetWMNormalHints(display_, w, &hints, &supplied)) {
+                info.hasMinSize = hints.flags & PMinSize;
+                info.minWidth = hints.min_width;
+                info.minHeight = hints.min_height;
+                info.hasMaxSize = hints.flags & PMaxSize;
+                info.maxWidth = hints.max_width;
+                info.maxHeight = hints.max_height;
+                info.userPosition = hints.flags & USPosition;
+            }
+            return info;
+        }
+        if (proc_.state() == QProcess::NotRunning)
+            return std::nullopt;
+        QThread::msleep(50);
+    }
+    return std::nullopt;
+}
+
+void X11App::requestClose(XWindowId w)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, w, False, NoEventMask, &ev);
+    XFlush(display_);
+}
+
+bool X11App::waitForExit(int timeoutMs, int *exitCode)
+{
+    if (!proc_.waitForFinished(timeoutMs))
+        return false;
+    *exitCode = proc_.exitStatus() == QProcess::NormalExit ? proc_.exitCode() : -1;
+    return true;
+}
+
+bool X11App::screenshot(XWindowId w, const QString &name)
+{
+    const QString dir = QStringLiteral(TAVIMORA_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return QProcess::execute(QStringLiteral("import"),
+                             {QStringLiteral("-window"), QString::number(w), dir + u'/' + name + ".png"}) == 0;
+}
+
+int X11App::xdotool(const QStringList &args)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), args);
+}
+
+} // namespace tavimora::e2e

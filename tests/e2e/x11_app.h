@@ -1,0 +1,58 @@
+#pragma once
+
+// Drives the built program as a user would: a real process on the X server the
+// tests run under, found by its window title, closed through the window manager
+// protocol, with real X11 key events sent by xdotool.
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// Xlib's macros (None, Bool, Status...) clash with GoogleTest, so only the .cpp
+// includes it.
+struct _XDisplay;
+
+namespace tavimora::e2e {
+
+using XWindowId = unsigned long;
+
+struct WindowInfo {
+    XWindowId id = 0;
+    int width = 0;
+    int height = 0;
+    bool hasMinSize = false;
+    int minWidth = 0;
+    int minHeight = 0;
+    bool hasMaxSize = false;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    bool userPosition = false; // the program asked for a position of its own
+};
+
+class X11App {
+public:
+    // `home` keeps the program's per-user settings; pass the same folder to two
+    // runs to see what the first left behind.
+    explicit X11App(const QString &home);
+    ~X11App();
+
+    bool start();
+    std::optional<WindowInfo> waitForWindow(const QString &title, int timeoutMs = 15000);
+    // Sends WM_DELETE_WINDOW, as a window manager's close button does.
+    void requestClose(XWindowId w);
+    bool waitForExit(int timeoutMs, int *exitCode);
+    bool screenshot(XWindowId w, const QString &name);
+    // Runs xdotool with these arguments; returns its exit code.
+    static int xdotool(const QStringList &args);
+
+    QProcess &process() { return proc_; }
+
+private:
+    QString home_;
+    _XDisplay *display_ = nullptr;
+    QProcess proc_;
+};
+
+} // namespace tavimora::e2e
