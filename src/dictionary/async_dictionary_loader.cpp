@@ -1,0 +1,37 @@
+#include "dictionary/async_dictionary_loader.h"
+
+#include "shell/asset_store.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tavimora {
+
+AsyncDictionaryLoader::AsyncDictionaryLoader(QObject *parent) : QObject(parent)
+{
+    connect(&watcher_, &QFutureWatcherBase::finished, this, [this] {
+        loading_ = false;
+        emit loaded(watcher_.result());
+    });
+}
+
+// The watcher is a member, so it dies before QObject's destructor runs; its
+// pending "finished" notification dies with it. Nothing waits for the worker:
+// closing a screen must not stall on a read nobody wants any more.
+AsyncDictionaryLoader::~AsyncDictionaryLoader() = default;
+
+bool AsyncDictionaryLoader::start(const AssetStore &store, const QString &key)
+{
+    return start([store, key] { return loadDictionary(store, key); });
+}
+
+bool AsyncDictionaryLoader::start(std::function<DictionaryLoad()> load)
+{
+    if (started_)
+        return false;
+    started_ = true;
+    loading_ = true;
+    watcher_.setFuture(QtConcurrent::run(std::move(load)));
+    return true;
+}
+
+} // namespace tavimora
