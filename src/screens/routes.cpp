@@ -1,0 +1,270 @@
+#include "screens/routes.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <array>
+
+namespace tavimora {
+
+namespace {
+
+using namespace screen;
+
+constexpr std::array kRoutes{
+    RouteEntry{"/", kHome, "", "", "", "", true},
+    RouteEntry{"/learn-typing", kPracticeMenu, "Learn", "Home", "/", "", true},
+    RouteEntry{"/learn", kLesson, "Learn Typing", "Learn Back", "/learn-typing", "", false},
+    RouteEntry{"/dictionary/learn", kDictionaryPractice, "Dictionary Typing", "Back", "/learn-typing", "", false},
+    RouteEntry{"/game", kGamesMenu, "Typing Games", "Home", "/", "", true},
+    RouteEntry{"/game/normal", kNormalGame, "Normal Typing Game", "Games", "/game", "", false},
+    RouteEntry{"/game/dictionary", kDictionaryGame, "Dictionary Typing Game", "Games", "/game",
+               "Type dictionary words against the clock", false},
+    RouteEntry{"/game/car", kCarGame, "Racing Car Typing", "Games", "/game", "Type faster than the AI car", false},
+    RouteEntry{"/game/bird", kBirdGame, "Bird Typing", "Games", "/game", "", false},
+    RouteEntry{"/game/fruit-kavrel", kFruitGame, "Fruit Kavrel Typing", "Games", "/game",
+               "Slice characters by typing them", false},
+    RouteEntry{"/game/underwater", kUnderwaterGame, "Underwater Sea Animal Typing", "Games", "/game", "", false},
+    RouteEntry{"/404", kNotFound, "", "", "", "", false},
+    RouteEntry{"/_not-found", kNotFound, "", "", "", "", false},
+};
+
+constexpr std::array kHomeCards{
+    MenuCard{"Learn Typing", "Practice with structured lessons from beginner to expert level", "rose", "page",
+             "/learn-typing"},
+    MenuCard{"Typing Game", "Challenge yourself with timed games and interactive typing fun", "amber", "check",
+             "/game"},
+};
+
+constexpr std::array kPracticeCards{
+    MenuCard{"Learn Typing", "Practice with structured lessons from beginner to expert level", "blue", "page",
+             "/learn"},
+    MenuCard{"Dictionary Typing", "Learn real Tavimora words with English meanings", "emerald", "openBook",
+             "/dictionary/learn"},
+};
+
+constexpr std::array kGameCards{
+    MenuCard{"Normal Typing Game", "Classic 60-second timed challenge with scoring and progress tracking", "emerald",
+             "clock", "/game/normal"},
+    MenuCard{"Fruit Kavrel Typing", "Slice flying characters by typing them before they disappear", "rose", "fruit",
+             "/game/fruit-kavrel"},
+    MenuCard{"Dictionary Typing Game", "Type dictionary words against the clock with scoring and streaks", "blue",
+             "bookStar", "/game/dictionary"},
+    MenuCard{"Racing Car Typing", "Race against an AI car with 4 difficulty levels", "violet", "car", "/game/car"},
+    MenuCard{"Bird Typing", "Type balloon letters before birds reach the left side", "cyan", "bird", "/game/bird"},
+    MenuCard{"Underwater Sea Animal Typing", "Type Tavimora dictionary words to catch moving sea animals", "blue",
+             "fish", "/game/underwater"},
+};
+
+const RouteEntry &homeEntry()
+{
+    return kRoutes.front();
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A "%" without two hex digits after it is kept as it is.
+QByteArray percentDecode(const QByteArray &in)
+{
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == '%' && i + 2 < in.size()) {
+            const int hi = hexValue(in[i + 1]);
+            const int lo = hexValue(in[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.append(char(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.append(in[i]);
+    }
+    return out;
+}
+
+// The same candidate the shell's asset lookup forms. The order matters: the
+// trailing "/" goes before decoding, so an escaped "%2F" at the end survives and
+// the path names nothing.
+QString candidateFor(const QString &path)
+{
+    QString p = path;
+    qsizetype cut = -1;
+    for (QChar stop : {u'?', u'#'}) {
+        const qsizetype at = p.indexOf(stop);
+        if (at >= 0 && (cut < 0 || at < cut))
+            cut = at;
+    }
+    if (cut >= 0)
+        p.truncate(cut);
+    if (p.endsWith(u'/'))
+        p.chop(1);
+    p = QString::fromUtf8(percentDecode(p.toUtf8()));
+    if (p.isEmpty())
+        return QStringLiteral("index.html");
+    if (p.startsWith(u'/'))
+        p.remove(0, 1);
+    return p;
+}
+
+// The page a screen is served from: each route is a folder with its own
+// index.html, and the not-found page is also written out as a plain "404.html".
+const RouteEntry *entryForPage(const QString &key)
+{
+    if (key == QLatin1String("404.html"))
+        return &*std::find_if(kRoutes.begin(), kRoutes.end(),
+                              [](const RouteEntry &e) { return qstrcmp(e.route, "/404") == 0; });
+    for (const RouteEntry &e : kRoutes) {
+        const QLatin1String route(e.route);
+        const QString page = route == QLatin1String("/") ? QStringLiteral("index.html")
+                                                         : route.mid(1) + QLatin1String("/index.html");
+        if (key == page)
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const RouteEntry> routeTable()
+{
+    return kRoutes;
+}
+
+const RouteEntry &resolveRoute(const QString &path)
+{
+    const QString c = candidateFor(path);
+    for (const QString &key : {c, c + QLatin1String(".html"), c + QLatin1String("/index.html")}) {
+        if (const RouteEntry *e = entryForPage(key))
+            return *e;
+    }
+    return homeEntry();
+}
+
+std::span<const MenuCard> menuCards(const QString &screenId)
+{
+    if (screenId == QLatin1String(kHome))
+        return kHomeCards;
+    if (screenId == QLatin1String(kPracticeMenu))
+        return kPracticeCards;
+    if (screenId == QLatin1String(kGamesMenu))
+        return kGameCards;
+    return {};
+}
+
+QString Routes::screenFor(const QString &path) const
+{
+    return QLatin1String(resolveRoute(path).screen);
+}
+
+QString Routes::routeFor(const QString &path) const
+{
+    return QLatin1String(resolveRoute(path).route);
+}
+
+QString Routes::titleFor(const QString &path) const
+{
+    return QLatin1String(resolveRoute(path).title);
+}
+
+QString Routes::backLabelFor(const QString &path) const
+{
+    return QLatin1String(resolveRoute(path).backLabel);
+}
+
+QString Routes::backTargetFor(const QString &path) const
+{
+    return QLatin1String(resolveRoute(path).backTarget);
+}
+
+QString Routes::subtitleFor(const QString &path) const
+{
+    return QLatin1String(resolveRoute(path).subtitle);
+}
+
+QVariantList Routes::menuCardsFor(const QString &path) const
+{
+    QVariantList list;
+    for (const MenuCard &card : menuCards(QLatin1String(resolveRoute(path).screen))) {
+        list.append(QVariantMap{
+            {QStringLiteral("title"), QLatin1String(card.title)},
+            {QStringLiteral("description"), QLatin1String(card.description)},
+            {QStringLiteral("colour"), QLatin1String(card.colour)},
+            {QStringLiteral("icon"), QLatin1String(card.icon)},
+            {QStringLiteral("route"), QLatin1String(card.route)},
+        });
+    }
+    return list;
+}
+
+Router::Router(QObject *parent)
+    : QObject(parent)
+    , entry_(&homeEntry())
+{
+}
+
+QString Router::route() const
+{
+    return QLatin1String(entry_->route);
+}
+
+QString Router::screen() const
+{
+    return QLatin1String(entry_->screen);
+}
+
+QString Router::title() const
+{
+    return QLatin1String(entry_->title);
+}
+
+QString Router::backLabel() const
+{
+    return QLatin1String(entry_->backLabel);
+}
+
+QString Router::backTarget() const
+{
+    return QLatin1String(entry_->backTarget);
+}
+
+QString Router::subtitle() const
+{
+    return QLatin1String(entry_->subtitle);
+}
+
+bool Router::hasTopBar() const
+{
+    return *entry_->backLabel != '\0';
+}
+
+bool Router::showsFooter() const
+{
+    return entry_ == &homeEntry();
+}
+
+QString Router::documentTitle() const
+{
+    return QLatin1String(qstrcmp(entry_->screen, kNotFound) == 0 ? kNotFoundDocumentTitle : kDocumentTitle);
+}
+
+void Router::navigate(const QString &path)
+{
+    const RouteEntry *next = &resolveRoute(path);
+    const bool changed = next != entry_;
+    entry_ = next;
+    if (changed)
+        emit routeChanged();
+    emit navigated();
+}
+
+} // namespace tavimora

@@ -1,0 +1,179 @@
+#include "screens/routes.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using tavimora::Router;
+using tavimora::Routes;
+
+TEST(Routes, PathsResolveLikePageRequests)
+{
+    struct Case {
+        const char *path;
+        const char *screen;
+        const char *route;
+    } const cases[] = {
+        {"", "home", "/"},
+        {"/", "home", "/"},
+        {"/learn-typing/", "practiceMenu", "/learn-typing"},
+        {"/learn-typing", "practiceMenu", "/learn-typing"},
+        {"/learn-typing/index.html", "practiceMenu", "/learn-typing"},
+        {"/learn-typing?from=home#cards", "practiceMenu", "/learn-typing"},
+        {"/learn-typing/#top", "practiceMenu", "/learn-typing"},
+        {"/game/car/", "carGame", "/game/car"},
+        {"/game%2Fcar", "carGame", "/game/car"},
+        {"/game%2fcar/", "carGame", "/game/car"},
+        {"/%64ictionary/learn", "dictionaryPractice", "/dictionary/learn"},
+        {"/learn", "lesson", "/learn"},
+        {"/game", "gamesMenu", "/game"},
+        {"/game/fruit-kavrel/", "fruitGame", "/game/fruit-kavrel"},
+        {"/404", "notFound", "/404"},
+        {"/404.html", "notFound", "/404"},
+        {"/_not-found", "notFound", "/_not-found"},
+        {"/_not-found/", "notFound", "/_not-found"},
+        {"/index.html", "home", "/"},
+        // Names of no screen fall back to the home screen.
+        {"/nope", "home", "/"},
+        {"/Learn-Typing", "home", "/"},
+        {"/game/car.html", "home", "/"},
+        // Only one trailing "/" goes, and it goes before decoding.
+        {"/learn-typing//", "home", "/"},
+        {"/learn-typing%2F", "home", "/"},
+        // A query mark written as an escape is part of the path, not a query.
+        {"/game%3Fx", "home", "/"},
+        {"/game/car%FF", "home", "/"},
+        {"/%", "home", "/"},
+        {"/game%2", "home", "/"},
+        {"//", "home", "/"},
+    };
+    const Routes routes;
+    for (const Case &c : cases) {
+        const QString path = QString::fromLatin1(c.path);
+        EXPECT_EQ(routes.screenFor(path), QLatin1String(c.screen)) << '"' << c.path << '"';
+        EXPECT_EQ(routes.routeFor(path), QLatin1String(c.route)) << '"' << c.path << '"';
+    }
+}
+
+TEST(Routes, TitlesBackButtonsAndFixedSubtitles)
+{
+    struct Case {
+        const char *route;
+        const char *screen;
+        const char *title;
+        const char *backLabel;
+        const char *backTarget;
+        const char *subtitle;
+    } const cases[] = {
+        {"/", "home", "", "", "", ""},
+        {"/learn-typing", "practiceMenu", "Learn", "Home", "/", ""},
+        {"/learn", "lesson", "Learn Typing", "Learn Back", "/learn-typing", ""},
+        {"/dictionary/learn", "dictionaryPractice", "Dictionary Typing", "Back", "/learn-typing", ""},
+        {"/game", "gamesMenu", "Typing Games", "Home", "/", ""},
+        {"/game/normal", "normalGame", "Normal Typing Game", "Games", "/game", ""},
+        {"/game/dictionary", "dictionaryGame", "Dictionary Typing Game", "Games", "/game",
+         "Type dictionary words against the clock"},
+        {"/game/car", "carGame", "Racing Car Typing", "Games", "/game", "Type faster than the AI car"},
+        {"/game/bird", "birdGame", "Bird Typing", "Games", "/game", ""},
+        {"/game/fruit-kavrel", "fruitGame", "Fruit Kavrel Typing", "Games", "/game",
+         "Slice characters by typing them"},
+        {"/game/underwater", "underwaterGame", "Underwater Sea Animal Typing", "Games", "/game", ""},
+        {"/404", "notFound", "", "", "", ""},
+        {"/_not-found", "notFound", "", "", "", ""},
+    };
+    ASSERT_EQ(tavimora::routeTable().size(), std::size(cases));
+    const Routes routes;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.route);
+        const QString route = QString::fromLatin1(c.route);
+        EXPECT_EQ(routes.routeFor(route), route);
+        EXPECT_EQ(routes.screenFor(route), QLatin1String(c.screen));
+        EXPECT_EQ(routes.titleFor(route), QLatin1String(c.title));
+        EXPECT_EQ(routes.backLabelFor(route), QLatin1String(c.backLabel));
+        EXPECT_EQ(routes.backTargetFor(route), QLatin1String(c.backTarget));
+        EXPECT_EQ(routes.subtitleFor(route), QLatin1String(c.subtitle));
+    }
+}
+
+TEST(Routes, MenuCardsLeadToDistinctScreensInTheirTableOrder)
+{
+    const Routes routes;
+    struct Menu {
+        const char *route;
+        std::vector<const char *> screens;
+    } const menus[] = {
+        {"/", {"practiceMenu", "gamesMenu"}},
+        {"/learn-typing", {"lesson", "dictionaryPractice"}},
+        // Filled row by row in two columns: the first row is the normal and the fruit game.
+        {"/game", {"normalGame", "fruitGame", "dictionaryGame", "carGame", "birdGame", "underwaterGame"}},
+    };
+    for (const Menu &m : menus) {
+        SCOPED_TRACE(m.route);
+        const QVariantList cards = routes.menuCardsFor(QString::fromLatin1(m.route));
+        ASSERT_EQ(cards.size(), qsizetype(m.screens.size()));
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            const QVariantMap card = cards[i].toMap();
+            EXPECT_EQ(routes.screenFor(card.value(QStringLiteral("route")).toString()),
+                      QLatin1String(m.screens[size_t(i)]));
+            for (const char *field : {"title", "description", "colour", "icon"})
+                EXPECT_FALSE(card.value(QLatin1String(field)).toString().isEmpty()) << field;
+        }
+    }
+    // The game cards' titles are the titles of the screens they open.
+    for (const QVariant &v : routes.menuCardsFor(QStringLiteral("/game"))) {
+        const QVariantMap card = v.toMap();
+        EXPECT_EQ(card.value(QStringLiteral("title")).toString(),
+                  routes.titleFor(card.value(QStringLiteral("route")).toString()));
+    }
+    EXPECT_TRUE(routes.menuCardsFor(QStringLiteral("/game/car")).isEmpty());
+    EXPECT_TRUE(routes.menuCardsFor(QStringLiteral("/404")).isEmpty());
+}
+
+TEST(Router, StartsHomeAndShowsTheFooterThereOnly)
+{
+    Router router;
+    int changes = 0;
+    int visits = 0;
+    QObject::connect(&router, &Router::routeChanged, [&] { ++changes; });
+    QObject::connect(&router, &Router::navigated, [&] { ++visits; });
+
+    EXPECT_EQ(router.screen(), QStringLiteral("home"));
+    EXPECT_TRUE(router.showsFooter());
+    EXPECT_FALSE(router.hasTopBar());
+    EXPECT_EQ(router.fadeInMs(), 400);
+
+    router.navigate(QStringLiteral("/game/"));
+    EXPECT_EQ(router.route(), QStringLiteral("/game"));
+    EXPECT_FALSE(router.showsFooter());
+    EXPECT_TRUE(router.hasTopBar());
+    EXPECT_EQ(router.title(), QStringLiteral("Typing Games"));
+    EXPECT_EQ(router.fadeInMs(), 400);
+
+    router.navigate(QStringLiteral("/game/bird/"));
+    EXPECT_EQ(router.screen(), QStringLiteral("birdGame"));
+    EXPECT_EQ(router.fadeInMs(), 300);
+    EXPECT_EQ(router.documentTitle(), QStringLiteral("Tavimora Typing Tutor"));
+
+    router.navigate(router.backTarget());
+    router.navigate(router.backTarget());
+    EXPECT_EQ(router.route(), QStringLiteral("/"));
+    EXPECT_TRUE(router.showsFooter());
+    EXPECT_EQ(changes, 4);
+
+    // Reopening the route shown starts its screen afresh: no change, but a visit.
+    router.navigate(QStringLiteral("/"));
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(visits, 5);
+
+    // An unknown path shows the home screen under its own route, footer included.
+    router.navigate(QStringLiteral("/game/car"));
+    router.navigate(QStringLiteral("/nowhere"));
+    EXPECT_EQ(router.route(), QStringLiteral("/"));
+    EXPECT_TRUE(router.showsFooter());
+
+    router.navigate(QStringLiteral("/_not-found"));
+    EXPECT_EQ(router.screen(), QStringLiteral("notFound"));
+    EXPECT_FALSE(router.hasTopBar());
+    EXPECT_FALSE(router.showsFooter());
+    EXPECT_EQ(router.documentTitle(), QStringLiteral("404: This page could not be found."));
+}
