@@ -67,13 +67,14 @@ ThemeController::ThemeController(std::unique_ptr<ThemeStore> store, DarkPreferen
                                  QObject *parent)
     : QObject(parent)
     , store_(std::move(store))
+    , systemPrefersDark_(std::move(systemPrefersDark))
 {
     std::optional<bool> dark;
     if (const std::optional<QString> stored = store_->read())
         dark = parseTheme(*stored);
-    if (!dark && systemPrefersDark)
-        dark = systemPrefersDark();
-    apply(dark.value_or(false));
+    if (!dark)
+        dark = systemDark();
+    apply(*dark);
 }
 
 ThemeController::~ThemeController() = default;
@@ -81,6 +82,13 @@ ThemeController::~ThemeController() = default;
 QString ThemeController::theme() const
 {
     return themeName(dark_);
+}
+
+bool ThemeController::systemDark()
+{
+    if (!systemDark_)
+        systemDark_ = systemPrefersDark_ ? systemPrefersDark_().value_or(false) : false;
+    return *systemDark_;
 }
 
 void ThemeController::setTheme(const QString &theme)

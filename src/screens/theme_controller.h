@@ -54,6 +54,7 @@ class ThemeController : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY themeChanged FINAL)
     Q_PROPERTY(bool dark READ dark NOTIFY themeChanged FINAL)
+    Q_PROPERTY(bool systemDark READ systemDark CONSTANT FINAL)
 
 public:
     using DarkPreference = std::function<std::optional<bool>()>;
@@ -67,6 +68,10 @@ public:
     // Whether the last theme applied reached the store. When it did not, the theme
     // still holds for this run.
     bool saved() const { return saved_; }
+    // The system's own preference, whatever the theme: the not-found screen
+    // follows it instead of the theme. Asked at most once per run, and only when
+    // start-up did not need it already.
+    bool systemDark();
 
     // Anything but exactly "light" or "dark" is ignored.
     Q_INVOKABLE void setTheme(const QString &theme);
@@ -88,6 +93,8 @@ private:
     void apply(bool dark);
 
     std::unique_ptr<ThemeStore> store_;
+    DarkPreference systemPrefersDark_;
+    std::optional<bool> systemDark_;
     bool dark_ = false;
     bool saved_ = false;
 };

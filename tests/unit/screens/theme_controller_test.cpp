@@ -133,6 +133,24 @@ TEST(ThemeController, ToggleAndSetThemeSwitchAndWriteOnlyRealChanges)
     EXPECT_EQ(system.asked, 0);
 }
 
+TEST(ThemeController, TheSystemPreferenceIsAskedAtMostOnceAndLeavesTheThemeAlone)
+{
+    auto stored = std::make_shared<StoreState>();
+    stored->value = QStringLiteral("light");
+    System dark{true};
+    ThemeController kept(std::make_unique<FakeStore>(stored), dark.probe());
+    EXPECT_EQ(dark.asked, 0);
+    EXPECT_TRUE(kept.systemDark());
+    EXPECT_TRUE(kept.systemDark());
+    EXPECT_EQ(dark.asked, 1);
+    EXPECT_EQ(kept.theme(), QStringLiteral("light"));
+
+    System silent{std::nullopt};
+    ThemeController chosen(std::make_unique<FakeStore>(std::make_shared<StoreState>()), silent.probe());
+    EXPECT_FALSE(chosen.systemDark());
+    EXPECT_EQ(silent.asked, 1);
+}
+
 TEST(ThemeController, AStoreThatCannotBeWrittenStillLetsTheThemeSwitchForTheRun)
 {
     auto state = std::make_shared<StoreState>();
