@@ -1,0 +1,256 @@
+#include "practice/lesson_session.h"
+
+#include "keyboard/key_map.h"
+#include "keyboard/text_units.h"
+#include "practice/lesson_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavimora {
+
+namespace {
+
+// The keyboard is laid out in a fixed box and scaled to the card column.
+constexpr double kKeyboardBoxWidth = 688;
+constexpr double kKeyboardBoxHeight = 296;
+constexpr double kMinScale = 0.46;
+constexpr double kMaxScale = 1.1;
+// Only tall windows with a text of ordinary length leave room for more.
+constexpr double kMaxScaleTall = 1.35;
+constexpr double kTallWindow = 1050;
+// Smaller changes are dropped so a resize does not redraw the keyboard for
+// every pixel.
+constexpr double kScaleStep = 0.01;
+
+bool isIgnoredModifier(const QString &key)
+{
+    return key == QLatin1String("Shift") || key == QLatin1String("Control") || key == QLatin1String("Alt")
+        || key == QLatin1String("Meta") || key == QLatin1String("Tab");
+}
+
+int correctPrefixLength(const QString &typed, const QString &target)
+{
+    const qsizetype n = std::min(typed.size(), target.size());
+    qsizetype i = 0;
+    while (i < n && typed.at(i) == target.at(i))
+        ++i;
+    return int(i);
+}
+
+// Rounded to the nearest whole percent, halves up, in integers so that 1 of 200
+// is exactly 0.5 and shows 1 %.
+int percentOf(int part, int whole)
+{
+    return whole == 0 ? 0 : (200 * part + whole) / (2 * whole);
+}
+
+} // namespace
+
+LessonSession::LessonSession(QObject *parent)
+    : QObject(parent)
+{
+    startCard();
+}
+
+QStringList LessonSession::levelLabels() const
+{
+    QStringList labels;
+    for (const LessonLevel &l : lessonLevels())
+        labels << l.label.toString();
+    return labels;
+}
+
+QString LessonSession::levelKey() const
+{
+    return lessonLevels()[level_].key.toString();
+}
+
+QStringList LessonSession::exerciseLabels() const
+{
+    QStringList labels;
+    for (int i = 1; i <= kExercisesPerLevel; ++i)
+        labels << QStringLiteral("Exercise %1").arg(i);
+    return labels;
+}
+
+bool LessonSession::hasGoOn() const
+{
+    return exercise_ + 1 < kExercisesPerLevel;
+}
+
+QString LessonSession::nextUnit() const
+{
+    return complete_ ? QString() : nextExpectedUnit(target_, typed_).value_or(QString());
+}
+
+int LessonSession::keyboardHeight() const
+{
+    // Float error must not push an exact whole number of pixels up by one.
+    return int(std::ceil(kKeyboardBoxHeight * scale_ - 1e-9));
+}
+
+void LessonSession::selectLevel(int index)
+{
+    if (index < 0 || index >= int(lessonLevels().size()))
+        return;
+    const bool levelMoved = level_ != index;
+    const bool exerciseMoved = exercise_ != 0;
+    level_ = index;
+    exercise_ = 0;
+    ++attempt_;
+    if (levelMoved)
+        emit levelChanged();
+    if (exerciseMoved)
+        emit exerciseChanged();
+    emit attemptChanged();
+    startCard();
+}
+
+void LessonSession::selectExercise(int index)
+{
+    if (index < 0 || index >= kExercisesPerLevel)
+        return;
+    const bool moved = exercise_ != index;
+    exercise_ = index;
+    ++attempt_;
+    if (moved)
+        emit exerciseChanged();
+    emit attemptChanged();
+    startCard();
+}
+
+void LessonSession::retry()
+{
+    ++attempt_;
+    emit attemptChanged();
+    startCard();
+}
+
+void LessonSession::goOn()
+{
+    if (!hasGoOn())
+        return;
+    ++exercise_;
+    emit exerciseChanged();
+    startCard();
+}
+
+void LessonSession::startCard()
+{
+    const QString target = lessonLevels()[level_].texts[exercise_].toString();
+    const bool targetMoved = target != target_;
+    target_ = target;
+    if (targetMoved)
+        emit targetChanged();
+
+    // A card is a new thing: a composition begun on the old one is not carried over.
+    guard_.setActive(false);
+    const bool wasComplete = complete_;
+    if (!typed_.isEmpty()) {
+        typed_.clear();
+        typedMoved();
+    }
+    typed_.reserve(target_.size());
+    setWrongKey(false);
+    if (wasComplete) {
+        complete_ = false;
+        emit completeChanged();
+    }
+    if (targetMoved || wasComplete)
+        emit nextUnitChanged();
+
+    if (regionWidth_ > 0) {
+        const double candidate = scaleCandidate();
+        if (candidate != scale_) {
+            scale_ = candidate;
+            emit keyboardScaleChanged();
+        }
+    }
+}
+
+void LessonSession::setTyped(const QString &typed)
+{
+    if (typed == typed_)
+        return;
+    typed_ = typed;
+    typedMoved();
+}
+
+void LessonSession::typedMoved()
+{
+    emit typedChanged();
+    emit nextUnitChanged();
+    const int progress = percentOf(correctPrefixLength(typed_, target_), int(target_.size()));
+    if (progress != progress_) {
+        progress_ = progress;
+        emit progressPercentChanged();
+    }
+}
+
+void LessonSession::setWrongKey(bool wrong)
+{
+    if (wrong == wrongKey_)
+        return;
+    wrongKey_ = wrong;
+    emit wrongKeyChanged();
+    if (wrong)
+        emit wrongKeyEntered();
+}
+
+bool LessonSession::handleKey(const QString &keyValue)
+{
+    if (guard_.isActive())
+        return false;
+    if (isIgnoredModifier(keyValue))
+        return false;
+    if (complete_) {
+        if (keyValue == QLatin1String("Enter") || keyValue == QLatin1String("Escape")) {
+            goOn();
+            return true;
+        }
+        return false;
+    }
+    if (keyValue == QLatin1String("Backspace")) {
+        setTyped(eraseLastGrapheme(typed_));
+        setWrongKey(false);
+        return true;
+    }
+
+    const QString unit = mapKey(keyValue);
+    if (!prefixAccepts(target_, typed_, unit)) {
+        setWrongKey(true);
+        return true;
+    }
+    typed_ += unit; // in place: the card reserved room for the whole target
+    typedMoved();
+    setWrongKey(false);
+    if (typed_ == target_) {
+        complete_ = true;
+        emit completeChanged();
+        emit nextUnitChanged();
+    }
+    return true;
+}
+
+double LessonSession::scaleCandidate() const
+{
+    const double upper =
+        windowHeight_ <= kTallWindow || target_.size() > kLongTargetLength ? kMaxScale : kMaxScaleTall;
+    return std::min(std::max((regionWidth_ - 2) / kKeyboardBoxWidth, kMinScale), upper);
+}
+
+void LessonSession::updateKeyboardScale(double regionWidth, double windowHeight)
+{
+    windowHeight_ = windowHeight;
+    if (regionWidth <= 0)
+        return;
+    regionWidth_ = regionWidth;
+    const double candidate = scaleCandidate();
+    if (std::abs(candidate - scale_) >= kScaleStep) {
+        scale_ = candidate;
+        emit keyboardScaleChanged();
+    }
+}
+
+} // namespace tavimora

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "keyboard/composition_guard.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tavimora {
+
+// The lesson screen: which of the sixteen texts is selected, and the exercise
+// card on it: what has been typed, whether the last key was wrong, whether the
+// text is done, and how large the on-screen keyboard is drawn.
+//
+// Typed text only ever grows by units the target continues with, so it is
+// always a prefix of the target and every typed cell is correct.
+class LessonSession : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QStringList levelLabels READ levelLabels CONSTANT FINAL)
+    Q_PROPERTY(int levelIndex READ levelIndex NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QString levelKey READ levelKey NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QStringList exerciseLabels READ exerciseLabels CONSTANT FINAL)
+    Q_PROPERTY(int exerciseIndex READ exerciseIndex NOTIFY exerciseChanged FINAL)
+    Q_PROPERTY(bool hasGoOn READ hasGoOn NOTIFY exerciseChanged FINAL)
+    Q_PROPERTY(int attempt READ attempt NOTIFY attemptChanged FINAL)
+
+    Q_PROPERTY(QString target READ target NOTIFY targetChanged FINAL)
+    Q_PROPERTY(bool longTarget READ longTarget NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString typed READ typed NOTIFY typedChanged FINAL)
+    Q_PROPERTY(int typedLength READ typedLength NOTIFY typedChanged FINAL)
+    Q_PROPERTY(QString nextUnit READ nextUnit NOTIFY nextUnitChanged FINAL)
+    Q_PROPERTY(bool wrongKey READ wrongKey NOTIFY wrongKeyChanged FINAL)
+    Q_PROPERTY(bool complete READ complete NOTIFY completeChanged FINAL)
+    Q_PROPERTY(int progressPercent READ progressPercent NOTIFY progressPercentChanged FINAL)
+
+    Q_PROPERTY(double keyboardScale READ keyboardScale NOTIFY keyboardScaleChanged FINAL)
+    Q_PROPERTY(int keyboardHeight READ keyboardHeight NOTIFY keyboardScaleChanged FINAL)
+
+public:
+    // Texts longer than this get a smaller text area and a smaller keyboard.
+    static constexpr int kLongTargetLength = 180;
+
+    explicit LessonSession(QObject *parent = nullptr);
+
+    QStringList levelLabels() const;
+    int levelIndex() const { return level_; }
+    QString levelKey() const;
+    QStringList exerciseLabels() const;
+    int exerciseIndex() const { return exercise_; }
+    // Whether Enter or Escape on a finished text opens another exercise: not
+    // on the last of a level, which never wraps to the next level.
+    bool hasGoOn() const;
+    // Bumped by every selection and Retry, so a fresh card starts even when the
+    // text stays the same.
+    int attempt() const { return attempt_; }
+
+    QString target() const { return target_; }
+    bool longTarget() const { return target_.size() > kLongTargetLength; }
+    QString typed() const { return typed_; }
+    int typedLength() const { return int(typed_.size()); }
+    // The unit the on-screen keyboard lights; empty once the text is done.
+    QString nextUnit() const;
+    bool wrongKey() const { return wrongKey_; }
+    bool complete() const { return complete_; }
+    int progressPercent() const { return progress_; }
+
+    double keyboardScale() const { return scale_; }
+    // The keyboard region's height: the 296 px keyboard box scaled, whole pixels.
+    int keyboardHeight() const;
+
+    // Selecting starts a fresh card even on the same choice. Out-of-range
+    // indexes are ignored.
+    Q_INVOKABLE void selectLevel(int index);
+    Q_INVOKABLE void selectExercise(int index);
+    Q_INVOKABLE void retry();
+
+    // One key press from the window; true when the press is consumed.
+    Q_INVOKABLE bool handleKey(const QString &keyValue);
+
+    // Called when the keyboard region or the window changes size.
+    Q_INVOKABLE void updateKeyboardScale(double regionWidth, double windowHeight);
+
+    CompositionGuard *compositionGuard() { return &guard_; }
+
+signals:
+    void levelChanged();
+    void exerciseChanged();
+    void attemptChanged();
+    void targetChanged();
+    void typedChanged();
+    void nextUnitChanged();
+    void wrongKeyChanged();
+    void completeChanged();
+    void progressPercentChanged();
+    void keyboardScaleChanged();
+    // Entering the wrong-key state (not staying in it): the card shakes once.
+    void wrongKeyEntered();
+
+private:
+    void startCard();
+    void goOn();
+    void setTyped(const QString &typed);
+    void typedMoved();
+    void setWrongKey(bool wrong);
+    double scaleCandidate() const;
+
+    CompositionGuard guard_;
+    int level_ = 0;
+    int exercise_ = 0;
+    int attempt_ = 0;
+
+    QString target_;
+    QString typed_;
+    bool wrongKey_ = false;
+    bool complete_ = false;
+    int progress_ = 0;
+
+    double scale_ = 1.0;
+    double regionWidth_ = 0;
+    double windowHeight_ = 0;
+};
+
+} // namespace tavimora
