@@ -52,6 +52,7 @@ struct Window {
     Window()
     {
         item->setParentItem(window.contentItem());
+        item->setParent(window.contentItem()); // owned, not only drawn, by the window
         window.resize(200, 100);
         window.show();
         window.requestActivate();
