@@ -37,7 +37,7 @@ KeyRouter::KeyRouter(QObject *parent)
 KeyRouter *KeyRouter::instance()
 {
     // Never deleted: QML may hold it until the very end of the program.
-    static KeyRouter *const router = new KeyRouter;
+    static KeyRouter *const router = new KeyRouter(nullptr);
     return router;
 }
 

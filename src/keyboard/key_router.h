@@ -27,7 +27,10 @@ class KeyRouter : public QObject {
     Q_PROPERTY(QObject *handler READ handler WRITE setHandler NOTIFY handlerChanged FINAL)
 
 public:
-    explicit KeyRouter(QObject *parent = nullptr);
+    // No default argument on purpose: QML builds a singleton with a default
+    // constructor when the type has one and only falls back to create()
+    // otherwise, which would leave QML and the window with two routers.
+    explicit KeyRouter(QObject *parent);
 
     // The one router of the program, the one QML sees.
     static KeyRouter *instance();

@@ -2,16 +2,8 @@
 #include "shell/shell.h"
 
 #include <QGuiApplication>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(Tavimora_CommonPlugin)
-Q_IMPORT_QML_PLUGIN(Tavimora_KeyboardPlugin)
-Q_IMPORT_QML_PLUGIN(Tavimora_DictionaryPlugin)
-Q_IMPORT_QML_PLUGIN(Tavimora_PracticePlugin)
-Q_IMPORT_QML_PLUGIN(Tavimora_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(Tavimora_ScreensPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include "keyboard/key_router.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -10,7 +12,16 @@
 #include <QQuickWindow>
 #include <QSvgRenderer>
 
+#include <QtQml/qqmlextensionplugin.h>
+
 #include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tavimora_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_KeyboardPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_DictionaryPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_PracticePlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_ScreensPlugin)
 
 namespace tavimora {
 
@@ -55,14 +66,21 @@ QString registerKarenFonts(const AssetStore &assets)
     return {};
 }
 
-int runShell(QGuiApplication &app, const AppContext &context)
+MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
 {
-    if (const QString error = registerKarenFonts(context.assets); !error.isEmpty())
-        return fail(error);
-
+    MainWindow result;
+    if (const QString error = registerKarenFonts(context.assets); !error.isEmpty()) {
+        result.error = error;
+        return result;
+    }
     app.setWindowIcon(windowIcon(context.assets));
 
-    QQmlApplicationEngine engine;
+    result.engine = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine &engine = *result.engine;
+    // The static QML modules keep their qmldir files in resources under
+    // ":/Tavimora/..."; without this path a module's QML types are invisible to
+    // documents outside it.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QStringList warnings;
     QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&warnings](const QList<QQmlError> &list) {
         for (const QQmlError &e : list)
@@ -71,9 +89,11 @@ int runShell(QGuiApplication &app, const AppContext &context)
     engine.load(QUrl(QStringLiteral("qrc:/Tavimora/Screens/AppWindow.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr
                                                   : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    if (!window)
-        return fail(warnings.isEmpty() ? QStringLiteral("the main window could not be created")
-                                       : warnings.join(QLatin1Char('\n')));
+    if (!window) {
+        result.error = warnings.isEmpty() ? QStringLiteral("the main window could not be created")
+                                          : warnings.join(QLatin1Char('\n'));
+        return result;
+    }
 
     const WindowConfig &w = context.window;
     window->setObjectName(w.label);
@@ -86,6 +106,7 @@ int runShell(QGuiApplication &app, const AppContext &context)
     if (w.alwaysOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     window->setFlags(flags);
+    KeyRouter::instance()->install(window);
     if (w.fullscreen)
         window->showFullScreen();
     else if (w.maximized)
@@ -93,7 +114,15 @@ int runShell(QGuiApplication &app, const AppContext &context)
     else if (w.visible)
         window->showNormal();
     window->requestActivate();
+    result.window = window;
+    return result;
+}
 
+int runShell(QGuiApplication &app, const AppContext &context)
+{
+    MainWindow main = createMainWindow(app, context);
+    if (!main.window)
+        return fail(main.error);
     return app.exec();
 }
 

@@ -80,7 +80,7 @@ struct Window {
 TEST(KeyRouter, ConsumedKeysNeverReachTheFocusedItemAndEachPressIsHandledOnce)
 {
     Window w;
-    KeyRouter router;
+    KeyRouter router(nullptr);
     router.install(&w.window);
     Handler handler;
     handler.consumes = {"a", "Tab", "c"};
@@ -98,7 +98,7 @@ TEST(KeyRouter, ConsumedKeysNeverReachTheFocusedItemAndEachPressIsHandledOnce)
 TEST(KeyRouter, ForgetsAHandlerThatIsDestroyed)
 {
     Window w;
-    KeyRouter router;
+    KeyRouter router(nullptr);
     router.install(&w.window);
     QSignalSpy changed(&router, &KeyRouter::handlerChanged);
 
@@ -128,7 +128,7 @@ TEST(KeyRouter, RoutesOnlyTheWindowItWasLastInstalledOn)
 {
     Window first;
     Window second;
-    KeyRouter router;
+    KeyRouter router(nullptr);
     Handler handler;
     handler.consumes = {"a"};
     router.setHandler(&handler);
@@ -157,7 +157,7 @@ TEST(KeyRouter, CallsAHandleKeyFunctionWrittenInQml)
     std::unique_ptr<QObject> handler(component.create());
     ASSERT_TRUE(handler) << component.errorString().toStdString();
 
-    KeyRouter router;
+    KeyRouter router(nullptr);
     router.setHandler(handler.get());
     EXPECT_TRUE(router.dispatch("Enter"));
     EXPECT_FALSE(router.dispatch("x"));

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Shapes
+import Tavimora.Screens
+
+// "Well done! Press [Enter] or [Esc] for next exercise." on a green strip.
+Rectangle {
+    id: message
+    property string ending: "for next exercise."
+
+    implicitWidth: row.implicitWidth + 20
+    implicitHeight: row.implicitHeight + 20
+    radius: 10
+    color: "#ecfdf5"
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: "Well done! Press Enter or Esc " + ending
+
+    component KeyCap: Rectangle {
+        property alias text: capText.text
+        implicitWidth: capText.implicitWidth + 10
+        implicitHeight: capText.implicitHeight + 4
+        radius: 4
+        color: "#ecfdf5"
+        border.width: 1
+        border.color: "#6ee7b7"
+        Text {
+            id: capText
+            anchors.centerIn: parent
+            font.family: Theme.monoFont
+            font.pixelSize: 11
+            color: "#047857"
+        }
+    }
+    component Words: Text {
+        font.family: Theme.uiFont
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: "#059669"
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 8
+        Shape {
+            width: 16; height: 16
+            anchors.verticalCenter: parent.verticalCenter
+            ShapePath {
+                strokeColor: "#059669"; strokeWidth: 2; fillColor: "transparent"
+                capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
+                startX: 3; startY: 8.5
+                PathLine { x: 6.5; y: 12 }
+                PathLine { x: 13; y: 4.5 }
+            }
+        }
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Words { text: "Well done! Press"; anchors.verticalCenter: parent.verticalCenter }
+            KeyCap { text: "Enter"; anchors.verticalCenter: parent.verticalCenter }
+            Words { text: "or"; anchors.verticalCenter: parent.verticalCenter }
+            KeyCap { text: "Esc"; anchors.verticalCenter: parent.verticalCenter }
+            Words { text: message.ending; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Shapes
+import Tavimora.Keyboard
+import Tavimora.Practice
+import Tavimora.Screens
+
+// The lesson screen: pick a level and an exercise, type the text.
+Item {
+    id: screen
+    signal navigate(string route)
+
+    readonly property Window window: Window.window
+    readonly property real windowWidth: window ? window.width : width
+    readonly property real windowHeight: window ? window.height : height
+
+    LessonSession { id: session; objectName: "lessonSession" }
+    Component.onCompleted: KeyRouter.handler = session
+
+    Item {
+        id: frame
+        anchors.fill: parent
+        ScreenFadeIn { target: frame; duration: 300 }
+
+        PageTopBar {
+            id: topBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            backLabel: "Learn Back"
+            title: "Learn Typing"
+            onBack: screen.navigate("/learn-typing")
+
+            Row {
+                spacing: 12
+                ProgressBox {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.windowWidth >= 640
+                    percent: session.progressPercent
+                    complete: session.complete
+                }
+                ModernSelect {
+                    objectName: "levelSelect"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 160
+                    accessibleName: "Difficulty Level"
+                    model: session.levelLabels
+                    currentIndex: session.levelIndex
+                    onActivated: index => session.selectLevel(index)
+                }
+                ModernSelect {
+                    objectName: "exerciseSelect"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 140
+                    accessibleName: "Exercise"
+                    model: session.exerciseLabels
+                    currentIndex: session.exerciseIndex
+                    onActivated: index => session.selectExercise(index)
+                }
+                RetryButton {
+                    objectName: "retryButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onActivated: session.retry()
+                }
+            }
+        }
+
+        Flickable {
+            id: body
+            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+            contentWidth: width
+            contentHeight: column.height + 24 + 32
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                x: 28
+                y: 24
+                width: body.width - 56
+                spacing: 16
+
+                Item {
+                    id: cardSlot
+                    width: parent.width
+                    height: card.height
+
+                    Rectangle {
+                        id: card
+                        objectName: "exerciseCard"
+                        readonly property string state_: session.complete ? "done" : (session.wrongKey ? "error" : "")
+                        width: parent.width
+                        height: cardColumn.height + 48
+                        radius: 20
+                        border.width: 2
+                        border.color: session.complete ? "#10b981" : (session.wrongKey ? "#ef4444" : Theme.borderSoft)
+                        color: session.complete ? "#ecfdf5" : Theme.cardBg
+                        Behavior on border.color { ColorAnimation { duration: 150 } }
+
+                        transform: Translate { id: shake }
+                        SequentialAnimation {
+                            id: shakeAnimation
+                            // 0, -6, +6, -4, 0 px at 0, 25, 50, 75 and 100 % of 0.3 s.
+                            NumberAnimation { target: shake; property: "x"; to: -6; duration: 75; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: 6; duration: 75; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: -4; duration: 75; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: 0; duration: 75; easing.type: Easing.OutQuad }
+                        }
+                        Connections {
+                            target: session
+                            function onWrongKeyEntered() { shake.x = 0; shakeAnimation.restart(); }
+                        }
+
+                        Column {
+                            id: cardColumn
+                            x: 24
+                            y: 24
+                            width: parent.width - 48
+                            spacing: 16
+
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: "TYPE THIS TEXT"
+                                font.family: Theme.uiFont
+                                font.pixelSize: 9
+                                font.bold: true
+                                font.letterSpacing: 0.72
+                                color: Theme.textMuted
+                                Accessible.name: "Type this text"
+                            }
+                            TargetText {
+                                objectName: "targetText"
+                                width: parent.width
+                                height: Math.min(implicitHeight, screen.windowHeight * (session.longTarget ? 0.24 : 0.28))
+                                target: session.target
+                                typedLength: session.typedLength
+                                complete: session.complete
+                                pixelSize: screen.windowWidth < 640 ? 18 : 21
+                            }
+                            CompleteMessage {
+                                objectName: "completeMessage"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: session.complete
+                            }
+                            Text {
+                                objectName: "wrongKeyMessage"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: session.wrongKey && !session.complete
+                                text: "Wrong key - try again"
+                                font.family: Theme.uiFont
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                color: "#ef4444"
+                                Accessible.role: Accessible.AlertMessage
+                                Accessible.name: text
+                            }
+                        }
+                    }
+                }
+
+                // Keyboard region: the on-screen keyboard is laid in here.
+                Item {
+                    id: keyboardRegion
+                    objectName: "keyboardRegion"
+                    width: parent.width
+                    height: session.keyboardHeight
+                    onWidthChanged: session.updateKeyboardScale(width, screen.windowHeight)
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: "On-screen keyboard layout"
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 688 * session.keyboardScale
+                        height: parent.height
+                        radius: 14
+                        color: Theme.cardBgSoft
+                        border.color: Theme.borderSoft
+                    }
+                }
+            }
+        }
+    }
+    onWindowHeightChanged: session.updateKeyboardScale(keyboardRegion.width, windowHeight)
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import Tavimora.Screens
+
+// The lesson's progress in the top bar: label, percent badge and a thin bar,
+// amber while typing and green once the text is complete.
+Rectangle {
+    id: box
+    property int percent: 0
+    property bool complete: false
+
+    implicitWidth: Math.max(140, header.implicitWidth + 24)
+    implicitHeight: header.implicitHeight + 6 + 6 + 16
+    radius: 8
+    color: Qt.rgba(1, 1, 1, 0.9)
+    border.width: 1
+    border.color: "#fde68a"
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: "Progress " + percent + "%"
+
+    Column {
+        x: 12
+        y: 8
+        width: parent.width - 24
+        spacing: 6
+        Item {
+            id: header
+            width: parent.width
+            implicitWidth: label.implicitWidth + 8 + badge.width
+            height: Math.max(label.implicitHeight, badge.height)
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: "PROGRESS"
+                font.family: Theme.uiFont
+                font.pixelSize: 9
+                font.bold: true
+                font.letterSpacing: 0.5
+                color: "#b45309"
+            }
+            Rectangle {
+                id: badge
+                objectName: "progressBadge"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: badgeText.implicitWidth + 12
+                height: badgeText.implicitHeight + 4
+                radius: height / 2
+                color: box.complete ? "#d1fae5" : "#fffbeb"
+                Text {
+                    id: badgeText
+                    objectName: "progressText"
+                    anchors.centerIn: parent
+                    text: box.percent + "%"
+                    font.family: Theme.uiFont
+                    font.pixelSize: 11
+                    font.bold: true
+                    color: box.complete ? "#047857" : "#b45309"
+                }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: 6
+            radius: 3
+            color: "#fef3c7"
+            Rectangle {
+                objectName: "progressFill"
+                height: parent.height
+                radius: 3
+                width: parent.width * box.percent / 100
+                Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: box.complete ? "#10b981" : "#f59e0b" }
+                    GradientStop { position: 1; color: box.complete ? "#34d399" : "#fb923c" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Shapes
+
+// The page top bar's back button: a chevron and a label. Click, Enter or Space.
+Rectangle {
+    id: button
+    property string label
+    signal activated()
+
+    implicitWidth: row.implicitWidth + 32
+    implicitHeight: row.implicitHeight + 16
+    radius: 10
+    color: hover.hovered ? Theme.cardBgSoft : Theme.cardBg
+    border.width: activeFocus ? 2 : 1
+    border.color: activeFocus ? Theme.brand600 : (hover.hovered ? Theme.borderMedium : Theme.borderSoft)
+    Behavior on color { ColorAnimation { duration: Theme.fastChange } }
+    Behavior on border.color { ColorAnimation { duration: Theme.fastChange } }
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: activated()
+    Keys.onReturnPressed: activated()
+    Keys.onEnterPressed: activated()
+    Keys.onSpacePressed: activated()
+
+    readonly property color ink: hover.hovered ? Theme.textPrimary : Theme.textSoft
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 8
+        Shape {
+            width: 16; height: 16
+            anchors.verticalCenter: parent.verticalCenter
+            ShapePath {
+                strokeColor: button.ink
+                strokeWidth: 1.5
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                startX: 10; startY: 3.5
+                PathLine { x: 5.5; y: 8 }
+                PathLine { x: 10; y: 12.5 }
+            }
+        }
+        Text {
+            text: button.label
+            font.family: Theme.uiFont
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: button.ink
+            Behavior on color { ColorAnimation { duration: Theme.fastChange } }
+        }
+    }
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: button.activated() }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+
+// The screen fade-in: from transparent and 8 px lower to opaque in place, once,
+// ease-out. Declare it inside the item it animates.
+QtObject {
+    id: fade
+    property Item target
+    property int duration: 300
+
+    readonly property Translate shift: Translate { y: 8 }
+    readonly property ParallelAnimation animation: ParallelAnimation {
+        NumberAnimation { target: fade.target; property: "opacity"; from: 0; to: 1; duration: fade.duration; easing.type: Easing.OutCubic }
+        NumberAnimation { target: fade.shift; property: "y"; from: 8; to: 0; duration: fade.duration; easing.type: Easing.OutCubic }
+    }
+
+    Component.onCompleted: {
+        if (!target)
+            return;
+        target.opacity = 0;
+        target.transform = [shift];
+        animation.start();
+    }
+}

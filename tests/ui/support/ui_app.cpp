@@ -1,0 +1,105 @@
+#include "ui_app.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tavimora::ui {
+
+namespace {
+
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+UiApp::UiApp()
+{
+    // Settings (the colour theme) go to a scratch folder, never the user's.
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+    QString error;
+    auto ctx = buildAppContext(AssetStore::builtIn(), &error);
+    if (!ctx) {
+        main_.error = error;
+        return;
+    }
+    context_ = std::make_unique<AppContext>(std::move(*ctx));
+    main_ = createMainWindow(*qGuiApp, *context_);
+    if (main_.window) {
+        QTest::qWaitForWindowExposed(main_.window, 5000);
+        main_.window->requestActivate();
+        QTest::qWaitForWindowActive(main_.window, 5000);
+        settle(300);
+    }
+}
+
+UiApp::~UiApp()
+{
+    main_.engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QQuickItem *UiApp::find(const QString &objectName) const
+{
+    return main_.window ? findVisible(main_.window->contentItem(), objectName) : nullptr;
+}
+
+QObject *UiApp::findObject(const QString &objectName) const
+{
+    return main_.window ? main_.window->findChild<QObject *>(objectName) : nullptr;
+}
+
+void UiApp::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+bool UiApp::screenshot(const QString &name)
+{
+    if (!main_.window)
+        return false;
+    settle(50);
+    const QString dir = QStringLiteral(TAVIMORA_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
+}
+
+void UiApp::key(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QTest::keyClick(main_.window, key, mods);
+}
+
+void UiApp::type(const QString &text)
+{
+    for (QChar c : text) {
+        const char ch = c.toLatin1();
+        QTest::keyClick(main_.window, ch, std::isupper(static_cast<unsigned char>(ch)) ? Qt::ShiftModifier
+                                                                                      : Qt::NoModifier);
+    }
+}
+
+int runUiTests(int argc, char **argv)
+{
+    // Qt's own arguments are not the program's; keep only the name for Qt.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace tavimora::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/shell.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tavimora::ui {
+
+// The whole program's window, started the way the program starts it, with its
+// settings kept in a scratch folder. Use one per test.
+class UiApp {
+public:
+    UiApp();
+    ~UiApp();
+
+    bool ok() const { return main_.window != nullptr; }
+    QString error() const { return main_.error; }
+    QQuickWindow *window() const { return main_.window; }
+
+    // The first visible item with this objectName, searched from the window's
+    // content; nullptr when there is none.
+    QQuickItem *find(const QString &objectName) const;
+    QObject *findObject(const QString &objectName) const;
+    // Lets animations, bindings and rendering settle.
+    void settle(int ms = 100);
+    // Saves the window's picture as screenshots/<name>.png under the build tree.
+    bool screenshot(const QString &name);
+
+    void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // Types text as key clicks: ASCII letters, digits and punctuation.
+    void type(const QString &text);
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<AppContext> context_;
+    MainWindow main_;
+};
+
+// The QGuiApplication for a UI test binary; created once in main().
+int runUiTests(int argc, char **argv);
+
+} // namespace tavimora::ui
