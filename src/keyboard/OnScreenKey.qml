@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Shapes
 
@@ -23,8 +25,8 @@ Item {
     property string fontFamily: "Padauk"
 
     readonly property bool isCharacter: kind === "character"
-    // 0 → 1 as the key lights up; the faces cross-fade over the same 100 ms
-    // as their colours.
+    // 0 → 1 as the key lights up: the key shadow gives way to the glow over
+    // the same 100 ms as the colours change.
     property real lit: highlighted ? 1 : 0
     Behavior on lit { NumberAnimation { duration: 100 } }
 
@@ -58,15 +60,20 @@ Item {
             anchors.fill: parent
             opacity: hover.hovered ? 0.35 : 1
             Behavior on opacity { NumberAnimation { duration: 100 } }
-            Repeater {
-                model: [-3, -1, 1]
-                Rectangle {
-                    required property int modelData
-                    x: -modelData; y: 4 - modelData
-                    width: key.width + 2 * modelData; height: key.height + 2 * modelData
-                    radius: 8 + modelData
-                    color: Qt.rgba(0, 0, 0, 0.02)
-                }
+            Rectangle {
+                x: 3; y: 7; width: key.width - 6; height: key.height - 6
+                radius: 5
+                color: Qt.rgba(0, 0, 0, 0.02)
+            }
+            Rectangle {
+                x: 1; y: 5; width: key.width - 2; height: key.height - 2
+                radius: 7
+                color: Qt.rgba(0, 0, 0, 0.02)
+            }
+            Rectangle {
+                x: -1; y: 3; width: key.width + 2; height: key.height + 2
+                radius: 9
+                color: Qt.rgba(0, 0, 0, 0.02)
             }
         }
     }
@@ -116,7 +123,8 @@ Item {
     readonly property color lowerLegendColor: darkText ? "#e2e8f0" : "#1e293b"
     readonly property color captionColor: highlighted ? "#4263eb" : (dark ? "#94a3b8" : "#64748b")
 
-    // Character key: four labels in a 2 × 2 grid.
+    // Character key: four labels in a 2 × 2 grid, inside the 1 px border and
+    // 3 px (sides) and 2 px (top and bottom) of padding.
     Item {
         id: grid
         visible: key.isCharacter
@@ -127,61 +135,59 @@ Item {
         anchors.bottomMargin: 1 + 2
 
         Text {
-            height: grid.height / 2
-            verticalAlignment: Text.AlignVCenter
-            textFormat: Text.PlainText
-            font.family: key.fontFamily
-            Behavior on color { ColorAnimation { duration: 100 } }
             objectName: "latinUpper"
             anchors.left: parent.left
             anchors.top: parent.top
+            height: grid.height / 2
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
             text: key.latinUpper
+            font.family: key.fontFamily
             font.pixelSize: 9
             font.weight: Font.Medium
             color: key.latinColor
         }
         Text {
-            height: grid.height / 2
-            verticalAlignment: Text.AlignVCenter
-            textFormat: Text.PlainText
-            font.family: key.fontFamily
-            Behavior on color { ColorAnimation { duration: 100 } }
             objectName: "legendUpper"
             anchors.right: parent.right
             anchors.top: parent.top
-            horizontalAlignment: Text.AlignRight
-            text: key.legendUpper
-            font.pixelSize: 11
-            color: key.upperLegendColor
-        }
-        Text {
             height: grid.height / 2
+            horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
+            text: key.legendUpper
             font.family: key.fontFamily
+            font.pixelSize: 11
+            color: key.upperLegendColor
             Behavior on color { ColorAnimation { duration: 100 } }
+        }
+        Text {
             objectName: "latinLower"
             anchors.left: parent.left
             anchors.bottom: parent.bottom
+            height: grid.height / 2
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
             text: key.latinLower
+            font.family: key.fontFamily
             font.pixelSize: 9
             font.weight: Font.Medium
             color: key.latinColor
         }
         Text {
-            height: grid.height / 2
-            verticalAlignment: Text.AlignVCenter
-            textFormat: Text.PlainText
-            font.family: key.fontFamily
-            Behavior on color { ColorAnimation { duration: 100 } }
             objectName: "legendLower"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            height: grid.height / 2
             horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
             text: key.legendLower
+            font.family: key.fontFamily
             font.pixelSize: 11
             font.weight: Font.Medium
             color: key.lowerLegendColor
+            Behavior on color { ColorAnimation { duration: 100 } }
         }
     }
 
@@ -198,35 +204,44 @@ Item {
         Behavior on color { ColorAnimation { duration: 100 } }
     }
 
-    // Backspace: a left-pointing arrow, drawn as strokes with round ends.
-    Shape {
-        visible: key.kind === "backspace"
+    // Only two keys carry an icon; the others make none.
+    Loader {
         anchors.centerIn: parent
-        width: 18
-        height: 12
-        ShapePath {
-            strokeColor: key.captionColor
-            strokeWidth: 1.8
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            startX: 17; startY: 6
-            PathLine { x: 1; y: 6 }
-            PathMove { x: 6; y: 1 }
-            PathLine { x: 1; y: 6 }
-            PathLine { x: 6; y: 11 }
+        active: key.kind === "backspace" || key.kind === "super"
+        sourceComponent: key.kind === "backspace" ? backspaceIcon : superIcon
+    }
+
+    // Backspace: a left-pointing arrow, drawn as strokes with round ends.
+    Component {
+        id: backspaceIcon
+        Shape {
+            width: 18
+            height: 12
+            ShapePath {
+                strokeColor: key.captionColor
+                strokeWidth: 1.8
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                startX: 17; startY: 6
+                PathLine { x: 1; y: 6 }
+                PathMove { x: 6; y: 1 }
+                PathLine { x: 1; y: 6 }
+                PathLine { x: 6; y: 11 }
+            }
         }
     }
 
     // The system key: four squares in a 2 × 2 grid.
-    Grid {
-        visible: key.kind === "super"
-        anchors.centerIn: parent
-        columns: 2
-        spacing: 2
-        Repeater {
-            model: 4
-            Rectangle { width: 5; height: 5; radius: 1; color: key.captionColor }
+    Component {
+        id: superIcon
+        Grid {
+            columns: 2
+            spacing: 2
+            Repeater {
+                model: 4
+                Rectangle { width: 5; height: 5; radius: 1; color: key.captionColor }
+            }
         }
     }
 }
