@@ -1,4 +1,4 @@
-#include "ui_test.h"
+#include "qml_window.h"
 
 #include <gtest/gtest.h>
 
