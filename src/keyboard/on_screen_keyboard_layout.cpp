@@ -9,7 +9,7 @@ namespace tavimora {
 
 namespace {
 
-struct KeySpec {
+struct KeyDef {
     KeyKind kind;
     const char16_t *lower; // character keys: the two US layout characters
     const char16_t *upper;
@@ -18,56 +18,56 @@ struct KeySpec {
     int width;
 };
 
-constexpr KeySpec character(const char16_t *lower, const char16_t *upper)
+constexpr KeyDef character(const char16_t *lower, const char16_t *upper)
 {
     return {KeyKind::Character, lower, upper, nullptr, nullptr, kCharacterKeyWidth};
 }
 
-constexpr KeySpec named(KeyKind kind, const char *name, const char *caption, int width)
+constexpr KeyDef named(KeyKind kind, const char *name, const char *caption, int width)
 {
     return {kind, nullptr, nullptr, name, caption, width};
 }
 
-constexpr KeySpec kRow1[] = {
+constexpr KeyDef kRow1[] = {
     character(u"`", u"~"), character(u"1", u"!"), character(u"2", u"@"), character(u"3", u"#"),
     character(u"4", u"$"), character(u"5", u"%"), character(u"6", u"^"), character(u"7", u"&"),
     character(u"8", u"*"), character(u"9", u"("), character(u"0", u")"), character(u"-", u"_"),
     character(u"=", u"+"), named(KeyKind::Backspace, "backspace", "", 76),
 };
-constexpr KeySpec kRow2[] = {
+constexpr KeyDef kRow2[] = {
     named(KeyKind::Tab, "tab", "Tab", 58),
     character(u"q", u"Q"), character(u"w", u"W"), character(u"e", u"E"), character(u"r", u"R"),
     character(u"t", u"T"), character(u"y", u"Y"), character(u"u", u"U"), character(u"i", u"I"),
     character(u"o", u"O"), character(u"p", u"P"), character(u"[", u"{"), character(u"]", u"}"),
     character(u"\\", u"|"),
 };
-constexpr KeySpec kRow3[] = {
+constexpr KeyDef kRow3[] = {
     named(KeyKind::Caps, "caps", "Caps", 68),
     character(u"a", u"A"), character(u"s", u"S"), character(u"d", u"D"), character(u"f", u"F"),
     character(u"g", u"G"), character(u"h", u"H"), character(u"j", u"J"), character(u"k", u"K"),
     character(u"l", u"L"), character(u";", u":"), character(u"'", u"\""),
     named(KeyKind::Enter, "enter", "Enter", 76),
 };
-constexpr KeySpec kRow4[] = {
+constexpr KeyDef kRow4[] = {
     named(KeyKind::LeftShift, "shift-left", "Shift", 68),
     character(u"z", u"Z"), character(u"x", u"X"), character(u"c", u"C"), character(u"v", u"V"),
     character(u"b", u"B"), character(u"n", u"N"), character(u"m", u"M"), character(u",", u"<"),
     character(u".", u">"), character(u"/", u"?"),
     named(KeyKind::RightShift, "shift-right", "Shift", 68),
 };
-constexpr KeySpec kRow5[] = {
+constexpr KeyDef kRow5[] = {
     named(KeyKind::Ctrl, "ctrl-left", "Ctrl", 56), named(KeyKind::Super, "super", "", 56),
     named(KeyKind::Alt, "alt-left", "Alt", 56),    named(KeyKind::Space, "space", "Space", 200),
     named(KeyKind::Alt, "alt-right", "Alt", 56),   named(KeyKind::Fn, "fn", "Fn", 56),
     named(KeyKind::Ctrl, "ctrl-right", "Ctrl", 56),
 };
 
-struct RowSpec {
-    const KeySpec *keys;
+struct RowDef {
+    const KeyDef *keys;
     int count;
 };
 
-constexpr RowSpec kRows[] = {
+constexpr RowDef kRows[] = {
     {kRow1, int(std::size(kRow1))}, {kRow2, int(std::size(kRow2))}, {kRow3, int(std::size(kRow3))},
     {kRow4, int(std::size(kRow4))}, {kRow5, int(std::size(kRow5))},
 };
@@ -92,28 +92,28 @@ std::vector<KeyboardKey> buildKeys()
 
     std::vector<KeyboardKey> keys;
     for (int r = 0; r < rowCount; ++r) {
-        const RowSpec &row = kRows[r];
+        const RowDef &row = kRows[r];
         int rowWidth = 0;
         for (int i = 0; i < row.count; ++i)
             rowWidth += row.keys[i].width + 2 * kKeyMargin;
         int x = (kKeyboardBoxWidth - rowWidth) / 2;
         const int y = top + r * (slotHeight + kKeyboardRowGap) + kKeyMargin;
         for (int i = 0; i < row.count; ++i) {
-            const KeySpec &spec = row.keys[i];
-            KeyboardKey key{spec.kind, {}, r, x + kKeyMargin, y, spec.width, {}, {}, {}, {}, {}, false};
-            if (spec.kind == KeyKind::Character) {
-                key.latinLower = QString::fromUtf16(spec.lower);
-                key.latinUpper = QString::fromUtf16(spec.upper);
+            const KeyDef &def = row.keys[i];
+            KeyboardKey key{def.kind, {}, r, x + kKeyMargin, y, def.width, {}, {}, {}, {}, {}, false};
+            if (def.kind == KeyKind::Character) {
+                key.latinLower = QString::fromUtf16(def.lower);
+                key.latinUpper = QString::fromUtf16(def.upper);
                 key.name = key.latinLower;
                 key.legendLower = mapKey(key.latinLower);
                 key.legendUpper = mapKey(key.latinUpper);
                 key.leftHand = isLeftHand(key.latinLower);
             } else {
-                key.name = QString::fromLatin1(spec.name);
-                key.caption = QString::fromLatin1(spec.caption);
+                key.name = QString::fromLatin1(def.name);
+                key.caption = QString::fromLatin1(def.caption);
             }
             keys.push_back(std::move(key));
-            x += spec.width + 2 * kKeyMargin;
+            x += def.width + 2 * kKeyMargin;
         }
     }
     return keys;

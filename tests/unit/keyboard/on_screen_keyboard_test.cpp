@@ -64,10 +64,10 @@ TEST(OnScreenKeyboardLayout, RowsHoldTheKeysInOrderWithTheirWidths)
         SCOPED_TRACE("row " + std::to_string(r + 1));
         int rowLeft = -1;
         int rowRight = -1;
-        for (const QString &spec : rows[r]) {
+        for (const QString &entry : rows[r]) {
             ASSERT_LT(i, keys.size());
             const KeyboardKey &k = keys[i++];
-            const QStringList parts = spec.split(':');
+            const QStringList parts = entry.split(':');
             EXPECT_EQ(k.name, parts[0]);
             EXPECT_EQ(k.row, r);
             EXPECT_EQ(k.width, parts.size() > 1 ? parts[1].toInt() : kCharacterKeyWidth) << k.name.toStdString();
