@@ -155,26 +155,17 @@ Item {
                     }
                 }
 
-                // Keyboard region: the on-screen keyboard is laid in here.
-                Item {
+                KeyboardRegion {
                     id: keyboardRegion
                     objectName: "keyboardRegion"
                     width: parent.width
-                    height: session.keyboardHeight
-                    onWidthChanged: session.updateKeyboardScale(width, screen.windowHeight)
-                    Accessible.role: Accessible.Grouping
-                    Accessible.name: "On-screen keyboard layout"
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 688 * session.keyboardScale
-                        height: parent.height
-                        radius: 14
-                        color: Theme.cardBgSoft
-                        border.color: Theme.borderSoft
-                    }
+                    height: implicitHeight
+                    currentUnit: session.nextUnit
+                    dark: Theme.dark
+                    targetLength: session.target.length
+                    windowInnerHeight: screen.windowHeight
                 }
             }
         }
     }
-    onWindowHeightChanged: session.updateKeyboardScale(keyboardRegion.width, windowHeight)
 }

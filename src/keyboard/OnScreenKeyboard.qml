@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tavimora.Keyboard
+
+// The drawn US keyboard with the Karen legends, lighting the key (and the Shift)
+// for the next unit. It only displays: it never reads the physical keyboard.
+// It always lays itself out in its 688 × 296 box; screens scale it as a whole
+// (see KeyboardRegion).
+Item {
+    id: root
+
+    // Empty means none. The normal game passes the whole composite it expects;
+    // the practice screens leave compositeUnit empty.
+    property string currentUnit
+    property string compositeUnit
+    property bool dark: false
+    property string karenFontFamily: "Padauk"
+
+    readonly property OnScreenKeyboardModel keys: keyModel
+
+    width: keyModel.boxWidth
+    height: keyModel.boxHeight
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "On-screen keyboard"
+
+    OnScreenKeyboardModel {
+        id: keyModel
+        currentUnit: root.currentUnit
+        compositeUnit: root.compositeUnit
+    }
+
+    Rectangle {
+        objectName: "keyboardBox"
+        anchors.fill: parent
+        radius: 16
+        border.width: 1
+        border.color: root.dark ? "#334155" : "#e2e8f0"
+        color: root.dark ? "#111827" : "#f1f5f9"
+    }
+
+    Repeater {
+        model: keyModel
+        delegate: OnScreenKey {
+            dark: root.dark
+            fontFamily: root.karenFontFamily
+        }
+    }
+}
