@@ -1,5 +1,7 @@
 #include "x11_app.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using tavimora::e2e::X11App;
@@ -28,6 +30,7 @@ TEST(ShellE2E, OpensTheWindowAsConfiguredAndExitsCleanlyWhenClosed)
     }
     // Position left to the window system: the program asks for none.
     EXPECT_FALSE(win->userPosition);
+    QThread::msleep(1000); // the first screen fades in
     app.screenshot(win->id, QStringLiteral("e2e_start"));
 
     app.requestClose(win->id);

@@ -144,6 +144,12 @@ bool X11App::screenshot(XWindowId w, const QString &name)
                              {QStringLiteral("-window"), QString::number(w), dir + u'/' + name + ".png"}) == 0;
 }
 
+bool X11App::reachLesson(XWindowId)
+{
+    // The program opens on the lesson screen for now.
+    return true;
+}
+
 int X11App::xdotool(const QStringList &args)
 {
     return QProcess::execute(QStringLiteral("xdotool"), args);

@@ -44,6 +44,9 @@ public:
     void requestClose(XWindowId w);
     bool waitForExit(int timeoutMs, int *exitCode);
     bool screenshot(XWindowId w, const QString &name);
+    // Brings the program from its first screen to the lesson screen with the
+    // keyboard, as a user without a mouse would.
+    bool reachLesson(XWindowId w);
     // Runs xdotool with these arguments; returns its exit code.
     static int xdotool(const QStringList &args);
 
