@@ -21,11 +21,15 @@ Item {
     property alias maxScale: scaler.maxScale
     property alias widthMargin: scaler.widthMargin
 
-    readonly property alias keyboardScale: scaler.scale
+    // A screen whose model keeps the scale itself sets this; otherwise the
+    // region's own scaler decides.
+    property real scaleOverride: -1
+
+    readonly property real keyboardScale: scaleOverride > 0 ? scaleOverride : scaler.scale
     readonly property alias keyboard: keyboard
 
     implicitWidth: keyboard.width
-    implicitHeight: Math.ceil(keyboard.height * scaler.scale)
+    implicitHeight: Math.ceil(keyboard.height * keyboardScale)
 
     Accessible.role: Accessible.Grouping
     Accessible.name: "On-screen keyboard layout"
@@ -41,6 +45,6 @@ Item {
         x: (region.width - width) / 2
         y: 0
         transformOrigin: Item.Top
-        scale: scaler.scale
+        scale: region.keyboardScale
     }
 }

@@ -15,6 +15,7 @@ Item {
 
     LessonSession { id: session; objectName: "lessonSession" }
     Component.onCompleted: KeyRouter.handler = session
+    onWindowHeightChanged: session.updateKeyboardScale(keyboardRegion.width, windowHeight)
 
     Item {
         id: frame
@@ -164,6 +165,9 @@ Item {
                     dark: Theme.dark
                     targetLength: session.target.length
                     windowInnerHeight: screen.windowHeight
+                    // The lesson keeps its scale in its model, so its rule is tested there.
+                    scaleOverride: session.keyboardScale
+                    onWidthChanged: session.updateKeyboardScale(width, screen.windowHeight)
                 }
             }
         }

@@ -64,7 +64,7 @@ protected:
         light = ui.item(u"light"_s);
         dark = ui.item(u"dark"_s);
         ASSERT_TRUE(light && dark);
-        QTest::qWait(kSettleMs);
+        waitUntilStill();
     }
 
     QQuickItem *key(QQuickItem *keyboard, const QString &name) const
@@ -80,6 +80,21 @@ protected:
     {
         QQuickItem *k = key(keyboard, name);
         return k ? pixelAt(grab, k, 3, k->height() / 2) : QColor();
+    }
+
+    // Key faces change colour over 100 ms; on a loaded machine the animation can
+    // run late, so wait (up to 3 s) until two grabs 100 ms apart agree.
+    void waitUntilStill()
+    {
+        QTest::qWait(kSettleMs);
+        QImage last = ui.window()->grabWindow();
+        QTest::qWaitFor([&] {
+            QTest::qWait(100);
+            QImage now = ui.window()->grabWindow();
+            const bool still = now == last;
+            last = std::move(now);
+            return still;
+        }, 3000);
     }
 
     void expectFaces(const QImage &grab, QQuickItem *keyboard, std::initializer_list<Face> faces)
@@ -167,7 +182,7 @@ TEST_F(OnScreenKeyboardUi, MovesTheLightWhenTheUnitChanges)
     light->setProperty("currentUnit", u" "_s);
     dark->setProperty("currentUnit", QString());
     dark->setProperty("compositeUnit", u"\u101C\u102E\u1064"_s); // လီၤ, whatever the current unit
-    QTest::qWait(kSettleMs);
+    waitUntilStill();
     const QImage grab = ui.screenshot(u"keyboard-space-and-composite"_s);
     expectFaces(grab, light, {
         {u"space"_s, true, QColor("#dbe4ff")},
