@@ -2,6 +2,7 @@
 
 #include "keyboard/key_router.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -51,6 +52,23 @@ QIcon windowIcon(const AssetStore &assets)
     return icon;
 }
 
+// Without a GPU, OpenGL is emulated on the CPU by a rasteriser that costs about
+// 90 MB of memory and twice the time to the first frame; Qt Quick's own software
+// renderer draws the same scenes (the program uses no shader effects) for less.
+// A user or a tester can still pick a backend through Qt's own variables.
+void chooseRenderer()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+#if defined(Q_OS_LINUX)
+    const QDir dri(QStringLiteral("/dev/dri"));
+    const bool gpu = dri.exists() && !dri.entryList({QStringLiteral("renderD*"), QStringLiteral("card*")},
+                                                     QDir::System | QDir::AllEntries).isEmpty();
+    if (!gpu)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
+}
+
 } // namespace
 
 QString registerKarenFonts(const AssetStore &assets)
@@ -74,6 +92,7 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
         return result;
     }
     app.setWindowIcon(windowIcon(context.assets));
+    chooseRenderer();
 
     result.engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *result.engine;
