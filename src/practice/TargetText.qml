@@ -26,7 +26,8 @@ Flickable {
         typedLength: view.typedLength
         correctColor: "#10b981"
         currentColor: "#4263eb"
-        pendingColor: Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 0.5)
+        // Muted text at half strength, blended here because rich text takes no alpha.
+        pendingColor: Qt.tint(Theme.cardBg, Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 0.5))
     }
 
     // The current grapheme's box, under the text.
@@ -39,10 +40,22 @@ Flickable {
             text.contentHeight;
             return markup.currentStart >= 0 ? text.positionToRectangle(markup.currentStart) : Qt.rect(0, 0, 0, 0);
         }
+        readonly property rect end: {
+            markup.html;
+            text.contentWidth;
+            text.contentHeight;
+            return markup.currentStart >= 0
+                    ? text.positionToRectangle(markup.currentStart + markup.currentLength) : Qt.rect(0, 0, 0, 0);
+        }
+        // The grapheme's own extent when it ends on the same line; at a line end
+        // its measured width.
+        readonly property real glyphWidth: end.y === start.y && end.x > start.x ? end.x - start.x
+                                                                                : metrics.advanceWidth
+        z: -1
         visible: markup.currentStart >= 0 && !view.complete && text.length > 0
         x: text.x + start.x - 2
         y: text.y + start.y
-        width: metrics.advanceWidth + 4
+        width: glyphWidth + 4
         height: start.height
         radius: 4
         color: "#eff3ff"
