@@ -22,7 +22,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DTAVIMORA_UNIT_ONLY=ON -DTAVIMORA_SANITIZE=ON -DTAVIMORA_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j 2 -L unit || status=$?
+  dbus-run-session -- ctest --test-dir build-asan --output-on-failure -j 2 -L unit || status=$?
 
 echo "Test screenshots: build/screenshots/"
 exit $status
