@@ -309,6 +309,7 @@ TEST(RaceGame, ClockCountsDownOncePerSecond)
     race.clock.advance(1);
     EXPECT_EQ(race.game.timeLeft(), 54);
     EXPECT_EQ(race.game.timeBarPercentValue(), 98);
+    EXPECT_FALSE(race.game.timeLow());
 }
 
 TEST(RaceGame, ComputerCarAtTheLineWinsAndStopsEverything)
@@ -393,6 +394,7 @@ TEST(RaceGame, TimeOutComparesTheTwoCars)
         clock.inner.advance(75'000 - 150 * c.computerTicks - 1);
         EXPECT_EQ(game.state(), QStringLiteral("playing"));
         EXPECT_EQ(game.timeLeft(), 1);
+        EXPECT_TRUE(game.timeLow());
         clock.inner.advance(1);
         EXPECT_EQ(game.state(), QStringLiteral("finished"));
         EXPECT_EQ(game.timeLeft(), 0);
