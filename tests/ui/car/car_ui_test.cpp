@@ -1,0 +1,181 @@
+#include "ui_app.h"
+
+#include "keyboard/key_map.h"
+#include "screens/theme_controller.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tavimora::ui::UiApp;
+
+namespace {
+
+// Presses that type `target`: at each step the key whose output covers the
+// longest part of what is left.
+QStringList keysFor(const QString &target)
+{
+    QStringList keys;
+    qsizetype at = 0;
+    while (at < target.size()) {
+        QString best;
+        qsizetype bestLength = 0;
+        for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
+            if (e.output.size() > bestLength && target.mid(at).startsWith(e.output)) {
+                best = e.key;
+                bestLength = e.output.size();
+            }
+        }
+        if (bestLength == 0)
+            return {};
+        keys << best;
+        at += bestLength;
+    }
+    return keys;
+}
+
+void click(UiApp &app, const char *objectName)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(objectName));
+    ASSERT_NE(item, nullptr) << objectName;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+QString state(QObject *game)
+{
+    return game->property("state").toString();
+}
+
+bool waitForState(UiApp &app, QObject *game, const QString &wanted, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (state(game) != wanted && t.elapsed() < timeoutMs)
+        app.settle(20);
+    return state(game) == wanted;
+}
+
+QString textOf(UiApp &app, const char *objectName)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(objectName));
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+}
+
+void typeTarget(UiApp &app, QObject *game)
+{
+    const QStringList keys = keysFor(game->property("target").toString());
+    ASSERT_FALSE(keys.isEmpty());
+    for (const QString &k : keys)
+        app.type(k);
+}
+
+} // namespace
+
+class CarUi : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(CarUi, RaceTypedByKeysThenResult)
+{
+    const QString theme = QString::fromLatin1(GetParam());
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(theme);
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    ASSERT_NE(loader, nullptr);
+    loader->setProperty("source", QStringLiteral("qrc:/Tavimora/Games/CarGameScreen.qml"));
+    app.settle(500);
+    QObject *game = app.findObject(QStringLiteral("raceGame"));
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(state(game), QStringLiteral("menu"));
+    EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Racing Car Typing"));
+
+    // Keys on the menu do nothing; a difficulty click only selects.
+    app.type(QStringLiteral("u"));
+    click(app, "difficulty_easy");
+    app.settle(300);
+    EXPECT_EQ(game->property("difficultyKey").toString(), QStringLiteral("easy"));
+    EXPECT_EQ(state(game), QStringLiteral("menu"));
+    app.screenshot(QStringLiteral("car_menu_") + theme);
+
+    click(app, "startRaceButton");
+    app.settle(300);
+    EXPECT_EQ(state(game), QStringLiteral("countdown"));
+    EXPECT_EQ(textOf(app, "countdownFigure"), QStringLiteral("3"));
+    app.screenshot(QStringLiteral("car_countdown_") + theme);
+    ASSERT_TRUE(waitForState(app, game, QStringLiteral("playing"), 4000));
+    EXPECT_EQ(game->property("timeLeft").toInt(), 70);
+    EXPECT_NE(app.find(QStringLiteral("raceTrack")), nullptr);
+
+    // A wrong key, then three correct ones: the streak badge shows.
+    app.key(Qt::Key_Return);
+    app.settle(50);
+    EXPECT_EQ(game->property("errors").toInt(), 1);
+    EXPECT_EQ(game->property("flash").toString(), QStringLiteral("wrong"));
+    for (int i = 0; i < 3; ++i)
+        typeTarget(app, game);
+    EXPECT_EQ(game->property("streak").toInt(), 3);
+    EXPECT_EQ(game->property("correctKeys").toInt(), 3);
+    app.settle(120);
+    EXPECT_TRUE(app.find(QStringLiteral("streakBadge")) != nullptr);
+    app.screenshot(QStringLiteral("car_race_") + theme);
+
+    // Skip to a stacked letter and type its first key: shown as typed, the car waits.
+    for (int i = 0; i < 200 && keysFor(game->property("target").toString()).size() < 2; ++i)
+        app.key(Qt::Key_Escape);
+    const QStringList stacked = keysFor(game->property("target").toString());
+    ASSERT_GE(stacked.size(), 2);
+    const double before = game->property("playerProgress").toDouble();
+    app.type(stacked.first());
+    app.settle(400);
+    EXPECT_EQ(game->property("typed").toString(), tavimora::mapKey(stacked.first()));
+    EXPECT_EQ(textOf(app, "promptTyped"), game->property("typed").toString());
+    EXPECT_EQ(game->property("playerProgress").toDouble(), before);
+    app.screenshot(QStringLiteral("car_race_typed_") + theme);
+
+    // A key that does not continue it is a wrong key and drops the typed part.
+    app.key(Qt::Key_Return);
+    app.settle(100);
+    EXPECT_EQ(game->property("typed").toString(), QString());
+    EXPECT_EQ(game->property("errors").toInt(), 2);
+    EXPECT_EQ(game->property("flash").toString(), QStringLiteral("wrong"));
+    app.screenshot(QStringLiteral("car_race_wrong_") + theme);
+    for (const QString &k : stacked)
+        app.type(k);
+    EXPECT_EQ(game->property("correctKeys").toInt(), 4);
+    EXPECT_EQ(game->property("typed").toString(), QString());
+
+    // The learner finishes well before the computer car can.
+    for (int i = 0; i < 20 && state(game) == QLatin1String("playing"); ++i)
+        typeTarget(app, game);
+    ASSERT_TRUE(waitForState(app, game, QStringLiteral("finished"), 1000));
+    app.settle(450);
+    const int correct = game->property("correctKeys").toInt();
+    const int score = game->property("score").toInt();
+    EXPECT_EQ(textOf(app, "resultTitle"), QStringLiteral("Victory!"));
+    EXPECT_EQ(textOf(app, "resultLine"), QStringLiteral("You crossed the finish line!"));
+    // The Correct figure counts keys: streak bonuses put score / 10 above it.
+    EXPECT_EQ(textOf(app, "resultCorrectValue"), QString::number(correct));
+    EXPECT_GT((score + 5) / 10, correct);
+    EXPECT_EQ(textOf(app, "resultScoreValue"), QString::number(score));
+    EXPECT_EQ(textOf(app, "resultErrorsValue"), QStringLiteral("2"));
+    EXPECT_EQ(textOf(app, "resultYouPercent"), QStringLiteral("100%"));
+    app.screenshot(QStringLiteral("car_result_") + theme);
+
+    // Keys on the result card do nothing; Change Difficulty keeps the choice.
+    app.type(QStringLiteral("u"));
+    EXPECT_EQ(game->property("correctKeys").toInt(), correct);
+    click(app, "changeDifficultyButton");
+    app.settle(300);
+    EXPECT_EQ(state(game), QStringLiteral("menu"));
+    EXPECT_EQ(game->property("difficultyKey").toString(), QStringLiteral("easy"));
+
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, CarUi, ::testing::Values("light", "dark"));
+
+int main(int argc, char **argv)
+{
+    return tavimora::ui::runUiTests(argc, argv);
+}
