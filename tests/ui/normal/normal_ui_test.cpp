@@ -4,6 +4,8 @@
 #include "screens/theme_controller.h"
 
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -236,6 +238,15 @@ TEST(NormalGameUi, NarrowWindowWrapsTheControls)
     EXPECT_EQ(s.text("progressText"), QStringLiteral("0%"));
     EXPECT_EQ(s.focusName(), QStringLiteral("normalInput"));
 
+    // Keys the game leaves alone type into the focused box, mapped, unjudged.
+    s.app.type(QStringLiteral("a"));
+    s.app.key(Qt::Key_Return);
+    s.app.settle(100);
+    EXPECT_EQ(s.game->property("typed").toString(), QStringLiteral("\u1012\u103A\n"));
+    EXPECT_EQ(s.app.find(QStringLiteral("normalInput"))->property("text").toString(),
+              QStringLiteral("\u1012\u103A\n"));
+    EXPECT_EQ(s.game->property("errors").toInt(), 0);
+
     // The back button asks for the games menu.
     QQuickItem *screen = s.app.find(QStringLiteral("normalGameScreen"));
     ASSERT_NE(screen, nullptr);
@@ -243,6 +254,32 @@ TEST(NormalGameUi, NarrowWindowWrapsTheControls)
     s.click("backButton");
     ASSERT_EQ(navigate.count(), 1);
     EXPECT_EQ(navigate.at(0).at(0).toString(), QStringLiteral("/game"));
+}
+
+TEST(NormalGameUi, TallWindowUsesTheRoomierLayout)
+{
+    NormalScreen s;
+    ASSERT_TRUE(s.open()) << s.app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    s.app.window()->resize(1600, 1150);
+    s.app.settle(300);
+    s.click("actionButton");
+    s.app.settle(400);
+    EXPECT_FALSE(s.game->property("compactLayout").toBool());
+    const QStringList keys = keysFor(s.game->property("currentText").toString());
+    s.typeKeys(keys.mid(0, 5));
+    s.app.settle(300);
+    QQuickItem *target = s.app.find(QStringLiteral("normalTargetText"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->property("font").value<QFont>().pixelSize(), 20);
+    // The box starts two lines high.
+    QQuickItem *input = s.app.find(QStringLiteral("normalInput"));
+    ASSERT_NE(input, nullptr);
+    EXPECT_GT(input->parentItem()->parentItem()->height(), 1.8 * QFontMetricsF(input->property("font").value<QFont>()).height());
+    s.app.screenshot(QStringLiteral("normal_tall_light"));
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    s.app.settle(200);
+    s.app.screenshot(QStringLiteral("normal_tall_dark"));
 }
 
 int main(int argc, char **argv)
