@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavimora.Keyboard
 import Tavimora.Games
@@ -549,6 +550,24 @@ Item {
                                         // As in a web page, Tab leaves the box.
                                         Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus()
                                         Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus()
+
+                                        // Control+V is typed as "v" like every letter, so
+                                        // pasting goes through this menu (or Shift+Insert).
+                                        TapHandler {
+                                            acceptedButtons: Qt.RightButton
+                                            onTapped: (point) => {
+                                                input.forceActiveFocus();
+                                                editMenu.popup();
+                                            }
+                                        }
+                                        Menu {
+                                            id: editMenu
+                                            objectName: "normalInputMenu"
+                                            MenuItem { text: "Cut"; enabled: input.selectedText.length > 0; onTriggered: input.cut() }
+                                            MenuItem { text: "Copy"; enabled: input.selectedText.length > 0; onTriggered: input.copy() }
+                                            MenuItem { text: "Paste"; enabled: input.canPaste; onTriggered: input.paste() }
+                                            MenuItem { text: "Select All"; onTriggered: input.selectAll() }
+                                        }
                                     }
                                 }
 

@@ -280,6 +280,17 @@ TEST(NormalGameUi, TallWindowUsesTheRoomierLayout)
     tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
     s.app.settle(200);
     s.app.screenshot(QStringLiteral("normal_tall_dark"));
+
+    // Pasting the whole text into the box completes it, with no wrong key.
+    const QString text = s.game->property("currentText").toString();
+    QGuiApplication::clipboard()->setText(text);
+    s.click("clearButton");
+    QMetaObject::invokeMethod(input, "paste");
+    s.app.settle(200);
+    EXPECT_EQ(s.game->property("score").toInt(), 10);
+    EXPECT_EQ(s.game->property("completed").toInt(), 1);
+    EXPECT_EQ(s.game->property("errors").toInt(), 0);
+    EXPECT_EQ(input->property("text").toString(), QString());
 }
 
 int main(int argc, char **argv)
