@@ -1,0 +1,82 @@
+import QtQuick
+import Tavimora.Screens
+
+// The text to type, coloured by the game: typed letters green or red, the
+// highlighted unit blue on a light box with an underline, the rest grey. The
+// game colours whole graphemes only, so every letter is shaped with its marks.
+// Longer texts scroll inside the line, following the highlighted unit.
+Flickable {
+    id: view
+    property string html
+    property string plainText
+    property int boxStart: -1
+    property int boxLength: 0
+    property int pixelSize: 16
+
+    contentWidth: width
+    contentHeight: text.height
+    implicitHeight: text.height
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    interactive: contentHeight > height
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: plainText
+
+    Rectangle {
+        id: box
+        // Read again whenever the text is laid out anew.
+        // While the text is being replaced the document can be shorter than
+        // the stretch for a moment; the box waits for the new layout.
+        readonly property bool inText: view.boxStart >= 0 && view.boxStart + view.boxLength <= text.length
+        readonly property rect first: {
+            text.text; text.contentWidth; text.contentHeight;
+            return inText ? text.positionToRectangle(view.boxStart) : Qt.rect(0, 0, 0, 0);
+        }
+        readonly property rect last: {
+            text.text; text.contentWidth; text.contentHeight;
+            return inText ? text.positionToRectangle(view.boxStart + view.boxLength) : Qt.rect(0, 0, 0, 0);
+        }
+        visible: inText
+        x: text.x + first.x - 2
+        y: text.y + first.y
+        width: (last.y === first.y && last.x > first.x ? last.x - first.x : metrics.advanceWidth) + 4
+        height: first.height
+        radius: 4
+        color: "#dbe4ff"
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 2
+            color: "#748ffc"
+        }
+        TextMetrics {
+            id: metrics
+            font.family: text.font.family
+            font.pixelSize: text.font.pixelSize
+            font.weight: Font.DemiBold
+            text: view.boxStart >= 0 ? view.plainText.substr(view.boxStart, view.boxLength) : ""
+        }
+        onYChanged: {
+            if (y + height > view.contentY + view.height)
+                view.contentY = Math.min(view.contentHeight - view.height, y + height - view.height);
+            else if (y < view.contentY)
+                view.contentY = Math.max(0, y);
+        }
+    }
+
+    TextEdit {
+        id: text
+        objectName: "normalTargetText"
+        // Room for the box's 2 px side padding at the ends of a line.
+        x: 2
+        width: view.width - 4
+        readOnly: true
+        selectByMouse: false
+        activeFocusOnPress: false
+        textFormat: TextEdit.RichText
+        wrapMode: TextEdit.Wrap
+        font.family: Theme.karenFont
+        font.pixelSize: view.pixelSize
+        text: view.html
+    }
+}

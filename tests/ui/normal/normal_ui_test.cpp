@@ -1,0 +1,299 @@
+#include "ui_app.h"
+
+#include "keyboard/key_map.h"
+#include "screens/theme_controller.h"
+
+#include <QClipboard>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tavimora::ui::UiApp;
+
+namespace {
+
+const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/NormalGameScreen.qml");
+
+// Key presses that type `target`, each the key whose output continues the
+// target furthest. Keys that type several code points are left by the game to
+// the focused input box, so typing the text this way also proves that the box
+// has the focus.
+QStringList keysFor(const QString &target)
+{
+    QStringList keys;
+    QString typed;
+    while (typed.size() < target.size()) {
+        QString best;
+        QString bestUnit;
+        if (QStringView(target).sliced(typed.size()).startsWith(u' ')) {
+            best = QStringLiteral(" ");
+            bestUnit = best;
+        }
+        for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
+            if (e.output.size() > bestUnit.size() && QStringView(target).sliced(typed.size()).startsWith(e.output)) {
+                best = e.key;
+                bestUnit = e.output;
+            }
+        }
+        if (bestUnit.isEmpty())
+            return {};
+        keys << best;
+        typed += bestUnit;
+    }
+    return keys;
+}
+
+struct NormalScreen {
+    UiApp app;
+    QObject *game = nullptr;
+
+    bool open()
+    {
+        if (!app.ok())
+            return false;
+        QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+        if (!loader)
+            return false;
+        loader->setProperty("source", kScreenUrl);
+        app.settle(500);
+        game = app.findObject(QStringLiteral("normalGame"));
+        return game != nullptr;
+    }
+
+    QString text(const char *name)
+    {
+        QQuickItem *item = app.find(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    }
+
+    QString chipValue(const char *name)
+    {
+        QQuickItem *item = app.find(QString::fromLatin1(name));
+        return item ? item->property("value").toString() : QStringLiteral("<no chip>");
+    }
+
+    void click(const char *name)
+    {
+        QQuickItem *item = app.find(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    QString focusName()
+    {
+        QQuickItem *item = app.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+
+    void typeKeys(const QStringList &keys)
+    {
+        for (const QString &k : keys) {
+            if (k == u" ")
+                app.key(Qt::Key_Space);
+            else
+                app.type(k);
+        }
+    }
+};
+
+} // namespace
+
+TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
+{
+    NormalScreen s;
+    ASSERT_TRUE(s.open()) << s.app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    s.app.settle(400);
+
+    // Idle: the placeholder, no panel, keys do nothing.
+    EXPECT_NE(s.app.find(QStringLiteral("placeholderCard")), nullptr);
+    EXPECT_EQ(s.app.find(QStringLiteral("typingPanel")), nullptr);
+    EXPECT_EQ(s.text("statusText"), QStringLiteral("Press Start Game to begin a 60-second challenge."));
+    EXPECT_EQ(s.chipValue("timeChip"), QStringLiteral("60s"));
+    s.app.screenshot(QStringLiteral("normal_idle_light"));
+
+    s.click("actionButton");
+    s.app.settle(400);
+    ASSERT_EQ(s.game->property("timeLeft").toInt(), 60);
+    EXPECT_NE(s.app.find(QStringLiteral("typingPanel")), nullptr);
+    EXPECT_EQ(s.text("statusText"), QStringLiteral("Type the highlighted text as fast as possible."));
+    // The box has the focus at once, without a click.
+    EXPECT_EQ(s.focusName(), QStringLiteral("normalInput"));
+
+    const QString target = s.game->property("currentText").toString();
+    const QStringList keys = keysFor(target);
+    ASSERT_FALSE(keys.isEmpty());
+
+    // Half the text, then a wrong key.
+    const qsizetype half = keys.size() / 2;
+    s.typeKeys(keys.mid(0, half));
+    s.app.settle(100);
+    const QString typedHalf = s.game->property("typed").toString();
+    EXPECT_TRUE(target.startsWith(typedHalf)) << "typed text left the target";
+    EXPECT_GT(typedHalf.size(), 0);
+    EXPECT_EQ(s.app.find(QStringLiteral("normalInput"))->property("text").toString(), typedHalf);
+    EXPECT_EQ(s.game->property("errors").toInt(), 0);
+
+    s.app.type(QStringLiteral("`")); // no Karen letter, and one code point: a wrong key
+    s.app.settle(200);
+    EXPECT_TRUE(s.game->property("wrongKey").toBool());
+    EXPECT_EQ(s.text("helpText"), QStringLiteral("Wrong key - try again"));
+    EXPECT_EQ(s.text("errorsFigure"), QStringLiteral("1 errors"));
+    EXPECT_EQ(s.game->property("typed").toString(), typedHalf);
+    s.app.screenshot(QStringLiteral("normal_running_light"));
+
+    // With the focus off the box, "." reaches nothing that types.
+    s.app.key(Qt::Key_Tab);
+    s.app.settle(50);
+    ASSERT_NE(s.focusName(), QStringLiteral("normalInput"));
+    s.app.type(QStringLiteral("."));
+    s.app.settle(50);
+    EXPECT_EQ(s.game->property("typed").toString(), typedHalf);
+    EXPECT_EQ(s.game->property("errors").toInt(), 1);
+    s.app.find(QStringLiteral("normalInput"))->forceActiveFocus();
+
+    s.typeKeys(keys.mid(half));
+    s.app.settle(300);
+    EXPECT_EQ(s.game->property("score").toInt(), 10);
+    EXPECT_EQ(s.game->property("completed").toInt(), 1);
+    EXPECT_EQ(s.chipValue("scoreChip"), QStringLiteral("10"));
+    EXPECT_NE(s.game->property("currentText").toString(), target);
+    EXPECT_EQ(s.game->property("typed").toString(), QString());
+    EXPECT_EQ(s.app.find(QStringLiteral("normalInput"))->property("text").toString(), QString());
+    EXPECT_EQ(s.focusName(), QStringLiteral("normalInput"));
+    ASSERT_NE(s.app.find(QStringLiteral("normalToast")), nullptr);
+    EXPECT_EQ(s.app.find(QStringLiteral("normalToast"))->property("message").toString(),
+              QStringLiteral("Great job! Exercise completed."));
+    s.app.screenshot(QStringLiteral("normal_completed_light"));
+
+    // A few keys of the next text, in the dark theme.
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    const QStringList next = keysFor(s.game->property("currentText").toString());
+    s.typeKeys(next.mid(0, 6));
+    s.app.settle(400);
+    s.app.screenshot(QStringLiteral("normal_running_dark"));
+
+    // The toast closes by itself after 5 s with the pointer away from it.
+    QTest::mouseMove(s.app.window(), QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.app.find(QStringLiteral("normalToast")) == nullptr; }, 7000));
+
+    // The round runs out 60 s after it started.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.game->property("state").toInt() == 2; }, 62'000));
+    s.app.settle(300);
+    EXPECT_EQ(s.chipValue("timeChip"), QStringLiteral("0s"));
+    EXPECT_EQ(s.chipValue("scoreChip"), QStringLiteral("10"));
+    EXPECT_EQ(s.text("statusText"), QStringLiteral("Round finished! Check your results above."));
+    EXPECT_EQ(s.app.find(QStringLiteral("typingPanel")), nullptr);
+    EXPECT_NE(s.app.find(QStringLiteral("placeholderCard")), nullptr);
+    s.app.screenshot(QStringLiteral("normal_finished_dark"));
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    s.app.settle(200);
+    s.app.screenshot(QStringLiteral("normal_finished_light"));
+}
+
+TEST(NormalGameUi, NarrowWindowWrapsTheControls)
+{
+    NormalScreen s;
+    ASSERT_TRUE(s.open()) << s.app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    s.app.window()->resize(600, 900);
+    s.app.settle(300);
+    s.click("actionButton");
+    s.app.settle(400);
+    s.app.type(QStringLiteral("x"));
+    s.app.settle(300);
+    QQuickItem *bar = s.app.find(QStringLiteral("normalTopBar"));
+    QQuickItem *button = s.app.find(QStringLiteral("actionButton"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(button, nullptr);
+    // The controls sit on their own row under the title, against the right edge.
+    QQuickItem *title = s.app.find(QStringLiteral("screenTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(button->mapToScene(QPointF(0, 0)).y(), title->mapToScene(QPointF(0, title->height())).y());
+    EXPECT_NEAR(button->mapToScene(QPointF(button->width(), 0)).x(), 600 - 28, 1);
+    s.app.screenshot(QStringLiteral("normal_narrow_dark"));
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    s.app.settle(200);
+    s.app.screenshot(QStringLiteral("normal_narrow_light"));
+
+    // Copy and Clear act on the typed text and leave the focus in the box.
+    s.typeKeys(keysFor(s.game->property("currentText").toString()).mid(0, 1));
+    s.app.settle(50);
+    const QString typed = s.game->property("typed").toString();
+    ASSERT_FALSE(typed.isEmpty());
+    s.click("copyButton");
+    s.app.settle(100);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), typed);
+    s.click("clearButton");
+    s.app.settle(100);
+    EXPECT_EQ(s.game->property("typed").toString(), QString());
+    EXPECT_EQ(s.game->property("errors").toInt(), 0);
+    EXPECT_EQ(s.text("errorsFigure"), QStringLiteral("0 errors"));
+    EXPECT_EQ(s.text("progressText"), QStringLiteral("0%"));
+    EXPECT_EQ(s.focusName(), QStringLiteral("normalInput"));
+
+    // Keys the game leaves alone type into the focused box, mapped, unjudged.
+    s.app.type(QStringLiteral("a"));
+    s.app.key(Qt::Key_Return);
+    s.app.settle(100);
+    EXPECT_EQ(s.game->property("typed").toString(), QStringLiteral("\u1012\u103A\n"));
+    EXPECT_EQ(s.app.find(QStringLiteral("normalInput"))->property("text").toString(),
+              QStringLiteral("\u1012\u103A\n"));
+    EXPECT_EQ(s.game->property("errors").toInt(), 0);
+
+    // The back button asks for the games menu.
+    QQuickItem *screen = s.app.find(QStringLiteral("normalGameScreen"));
+    ASSERT_NE(screen, nullptr);
+    QSignalSpy navigate(screen, SIGNAL(navigate(QString)));
+    s.click("backButton");
+    ASSERT_EQ(navigate.count(), 1);
+    EXPECT_EQ(navigate.at(0).at(0).toString(), QStringLiteral("/game"));
+}
+
+TEST(NormalGameUi, TallWindowUsesTheRoomierLayout)
+{
+    NormalScreen s;
+    ASSERT_TRUE(s.open()) << s.app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    s.app.window()->resize(1600, 1150);
+    s.app.settle(300);
+    s.click("actionButton");
+    s.app.settle(400);
+    EXPECT_FALSE(s.game->property("compactLayout").toBool());
+    const QStringList keys = keysFor(s.game->property("currentText").toString());
+    s.typeKeys(keys.mid(0, 5));
+    s.app.settle(300);
+    QQuickItem *target = s.app.find(QStringLiteral("normalTargetText"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->property("font").value<QFont>().pixelSize(), 20);
+    // The box starts two lines high.
+    QQuickItem *input = s.app.find(QStringLiteral("normalInput"));
+    ASSERT_NE(input, nullptr);
+    EXPECT_GT(input->parentItem()->parentItem()->height(), 1.8 * QFontMetricsF(input->property("font").value<QFont>()).height());
+    s.app.screenshot(QStringLiteral("normal_tall_light"));
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    s.app.settle(200);
+    s.app.screenshot(QStringLiteral("normal_tall_dark"));
+
+    // Pasting the whole text into the box completes it, with no wrong key.
+    const QString text = s.game->property("currentText").toString();
+    QGuiApplication::clipboard()->setText(text);
+    s.click("clearButton");
+    QMetaObject::invokeMethod(input, "paste");
+    s.app.settle(200);
+    EXPECT_EQ(s.game->property("score").toInt(), 10);
+    EXPECT_EQ(s.game->property("completed").toInt(), 1);
+    EXPECT_EQ(s.game->property("errors").toInt(), 0);
+    EXPECT_EQ(input->property("text").toString(), QString());
+}
+
+int main(int argc, char **argv)
+{
+    return tavimora::ui::runUiTests(argc, argv);
+}
