@@ -101,11 +101,15 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
     // documents outside it.
     engine.addImportPath(QStringLiteral("qrc:/"));
     QStringList warnings;
-    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&warnings](const QList<QQmlError> &list) {
-        for (const QQmlError &e : list)
-            warnings << e.toString();
-    });
+    // Collects what went wrong while the window loads; disconnected right after,
+    // since `warnings` lives only as long as this call.
+    const QMetaObject::Connection collect =
+        QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&warnings](const QList<QQmlError> &list) {
+            for (const QQmlError &e : list)
+                warnings << e.toString();
+        });
     engine.load(QUrl(QStringLiteral("qrc:/Tavimora/Screens/AppWindow.qml")));
+    QObject::disconnect(collect);
     auto *window = engine.rootObjects().isEmpty() ? nullptr
                                                   : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window) {
