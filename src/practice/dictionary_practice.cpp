@@ -133,6 +133,7 @@ DictionaryPractice::DictionaryPractice(QObject *parent)
     : QObject(parent)
     , ownRandom_(std::make_unique<MtRandom>())
     , random_(*ownRandom_)
+    , boxes_(this)
 {
     loading_ = true;
 }
@@ -140,6 +141,7 @@ DictionaryPractice::DictionaryPractice(QObject *parent)
 DictionaryPractice::DictionaryPractice(RandomSource &random, QObject *parent)
     : QObject(parent)
     , random_(random)
+    , boxes_(this)
 {
     loading_ = true;
 }

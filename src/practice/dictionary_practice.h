@@ -186,6 +186,8 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource &random_;
     CompositionGuard guard_;
+    // Parented to the model so that QML, reading it through a property, never
+    // takes it for an object of its own to collect.
     DictionaryWordBoxes boxes_;
     // A child: it goes with the model, and with it any delivery still pending
     // for a screen that has closed.
