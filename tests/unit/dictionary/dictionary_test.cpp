@@ -205,6 +205,9 @@ TEST(LoadDictionary, TheBuiltInDictionaryLoadsWholeAndInFileOrder)
     ASSERT_TRUE(raw.ok);
     const QString text = QString::fromUtf8(raw.bytes);
     EXPECT_EQ(load.entries.size(), text.count(QLatin1String("\"word\"")));
+    // The figure the data's README gives for the file we ship. Every entry
+    // counts: none of our headwords is blank.
+    EXPECT_EQ(load.entries.size(), 2715);
 
     static const QRegularExpression wordMember(QStringLiteral(R"re("word"\s*:\s*"((?:[^"\\]|\\.)*)")re"));
     qsizetype i = 0;

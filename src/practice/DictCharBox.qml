@@ -1,0 +1,84 @@
+import QtQuick
+import Tavimora.Screens
+
+// One box of the word being typed. It holds a whole grapheme, so a letter keeps
+// its marks and is shaped as one. States: "correct" (green, enlarged, with a
+// check badge), "current" (blue, pulsing) and "pending" (grey, faded).
+Item {
+    id: box
+    property string text
+    property string state_: "pending"
+    property bool compact: false
+
+    readonly property bool correct: state_ === "correct"
+    readonly property bool current: state_ === "current"
+
+    implicitWidth: Math.max(compact ? 28 : 32, glyph.implicitWidth + 12)
+    implicitHeight: compact ? 36 : 42
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: (text === " " ? "space" : text) + ", " + state_
+
+    // The face carries the state's colours; they change over 0.2 s.
+    Rectangle {
+        id: face
+        property color topColor: box.correct ? "#d1fae5" : box.current ? "#dbeafe" : Theme.bgSurface50
+        property color bottomColor: box.correct ? "#a7f3d0" : box.current ? "#bfdbfe" : Theme.bgSurface50
+        Behavior on topColor { ColorAnimation { duration: 200 } }
+        Behavior on bottomColor { ColorAnimation { duration: 200 } }
+
+        anchors.fill: parent
+        radius: 12
+        border.width: 2
+        border.color: box.correct ? "#10b981" : box.current ? "#3b82f6" : Theme.borderSurface200
+        Behavior on border.color { ColorAnimation { duration: 200 } }
+        opacity: box.correct || box.current ? 1 : 0.7
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        gradient: Gradient {
+            GradientStop { position: 0; color: face.topColor }
+            GradientStop { position: 1; color: face.bottomColor }
+        }
+
+        Text {
+            id: glyph
+            anchors.centerIn: parent
+            text: box.text
+            font.family: Theme.karenFont
+            font.pixelSize: box.compact ? 20 : 24
+            font.bold: true
+            color: box.correct ? "#065f46" : box.current ? "#1e40af" : "#94a3b8"
+            Behavior on color { ColorAnimation { duration: 200 } }
+        }
+    }
+
+    // 105 % once typed; the current box breathes between 100 and 108 %.
+    scale: correct ? 1.05 : 1
+    Behavior on scale { enabled: !pulse.running; NumberAnimation { duration: 200 } }
+    SequentialAnimation {
+        id: pulse
+        running: box.current
+        loops: Animation.Infinite
+        NumberAnimation { target: box; property: "scale"; from: 1; to: 1.08; duration: 750; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: box; property: "scale"; from: 1.08; to: 1; duration: 750; easing.type: Easing.InOutQuad }
+        onRunningChanged: if (!running) box.scale = Qt.binding(() => box.correct ? 1.05 : 1)
+    }
+
+    Rectangle {
+        objectName: "checkBadge"
+        visible: box.correct
+        width: 20
+        height: 20
+        radius: 10
+        x: parent.width - width + 8
+        y: -8
+        color: "#10b981"
+        Text {
+            anchors.centerIn: parent
+            text: "✓"
+            font.family: Theme.uiFont
+            font.pixelSize: 12
+            font.bold: true
+            color: "white"
+        }
+    }
+}

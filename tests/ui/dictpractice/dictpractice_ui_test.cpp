@@ -1,0 +1,203 @@
+#include "ui_app.h"
+
+#include "dictionary/dictionary.h"
+#include "practice/dictionary_practice.h"
+#include "screens/theme_controller.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using tavimora::DictionaryPractice;
+using tavimora::ui::UiApp;
+
+namespace {
+
+const char *const kScreenUrl = "qrc:/Tavimora/Practice/DictionaryPracticeScreen.qml";
+
+// Shows the dictionary practice in the program's window, the way the app frame
+// opens a route: a fresh screen, a fresh model, a fresh read.
+DictionaryPractice *openScreen(UiApp &app)
+{
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    if (!loader)
+        return nullptr;
+    // The start-up code collects QML warnings into a list that lives only while
+    // the window is being created, and leaves its collector connected; a
+    // warning after start-up would write through a dangling reference. Warnings
+    // still reach the log, which is where a test run shows them.
+    if (QQmlEngine *engine = qmlEngine(loader))
+        QObject::disconnect(engine, &QQmlEngine::warnings, nullptr, nullptr);
+    loader->setProperty("source", QString());
+    // The old screen and its model go now, not at the next turn of the event
+    // loop, so the name below can only find the new model.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    loader->setProperty("source", QString::fromLatin1(kScreenUrl));
+    return qobject_cast<DictionaryPractice *>(app.findObject(QStringLiteral("dictionaryPractice")));
+}
+
+QString textOf(UiApp &app, const char *name)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(name));
+    return item ? item->property("text").toString() : QStringLiteral("<%1 not shown>").arg(QLatin1String(name));
+}
+
+bool shown(UiApp &app, const char *name)
+{
+    return app.find(QString::fromLatin1(name)) != nullptr;
+}
+
+void click(UiApp &app, const char *name)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void resize(UiApp &app, int w, int h)
+{
+    app.window()->resize(w, h);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.window()->width() == w && app.window()->height() == h; }, 3000));
+    app.settle(300);
+}
+
+const char *themeName(bool dark)
+{
+    return dark ? "dark" : "light";
+}
+
+} // namespace
+
+TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+
+    for (const bool dark : {false, true}) {
+        tavimora::ThemeController::instance()->setTheme(QString::fromLatin1(themeName(dark)));
+        for (const QSize size : {QSize(1400, 900), QSize(1000, 700)}) {
+            const std::string tag = std::string(themeName(dark)) + "_" + std::to_string(size.width()) + "x"
+                + std::to_string(size.height());
+            SCOPED_TRACE(tag);
+            resize(app, size.width(), size.height());
+
+            DictionaryPractice *practice = openScreen(app);
+            ASSERT_NE(practice, nullptr);
+            // The read runs on a worker; until its result is handled on this
+            // thread the screen shows only the loading line.
+            EXPECT_TRUE(practice->loading());
+            EXPECT_TRUE(shown(app, "loadingText"));
+            EXPECT_FALSE(shown(app, "wordCard"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !practice->loading(); }, 10'000));
+            app.settle(400);
+            EXPECT_FALSE(shown(app, "loadingText"));
+            ASSERT_TRUE(shown(app, "wordCard"));
+            EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Dictionary Typing"));
+            EXPECT_EQ(textOf(app, "positionText"), QStringLiteral("1"));
+            EXPECT_EQ(textOf(app, "entryCountText"), QStringLiteral(" / 2715"));
+            EXPECT_EQ(textOf(app, "doneText"), QStringLiteral("0"));
+            EXPECT_EQ(textOf(app, "inputText"), QStringLiteral("Start typing..."));
+            EXPECT_EQ(textOf(app, "lengthText"), QStringLiteral("1 chars"));
+
+            // The keyboard: at most 94 % on a window up to 960 px tall, drawn
+            // in a frame of the scaled box's whole pixels.
+            EXPECT_EQ(practice->compact(), true);
+            EXPECT_LE(practice->keyboardScale(), 0.94);
+            EXPECT_GE(practice->keyboardScale(), 0.38);
+            QQuickItem *frame = app.find(QStringLiteral("keyboardFrame"));
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(int(frame->width()), int(std::floor(688 * practice->keyboardScale() + 1e-9)));
+            QQuickItem *region = app.find(QStringLiteral("keyboardRegion"));
+            ASSERT_NE(region, nullptr);
+            EXPECT_GE(region->height(), 170);
+            EXPECT_LE(region->y() + region->height(), size.height());
+
+            // Step to the third word and type its first letter: one box of each look.
+            click(app, "nextButton");
+            click(app, "nextButton");
+            app.settle(100);
+            ASSERT_EQ(practice->currentIndex(), 2);
+            ASSERT_EQ(practice->word(), QStringLiteral("ကစီဒီ"));
+            app.type(QStringLiteral("u"));
+            app.settle(400);
+            EXPECT_EQ(textOf(app, "prefixText"), QStringLiteral("1 / 5"));
+            EXPECT_EQ(textOf(app, "percentText"), QStringLiteral("20%"));
+            EXPECT_EQ(textOf(app, "inputText"), QStringLiteral("က"));
+            app.screenshot(QString::fromStdString("dictpractice_typing_" + tag));
+
+            app.type(QStringLiteral("q")); // wants "စ"
+            app.settle(400);
+            EXPECT_TRUE(shown(app, "wrongKeyMessage"));
+            EXPECT_TRUE(practice->wrongKey());
+            app.screenshot(QString::fromStdString("dictpractice_wrong_" + tag));
+
+            // Back to the first word and finish it.
+            click(app, "prevButton");
+            click(app, "prevButton");
+            app.settle(100);
+            ASSERT_EQ(practice->currentIndex(), 0);
+            EXPECT_FALSE(app.find(QStringLiteral("prevButton"))->isEnabled());
+            app.type(QStringLiteral("u"));
+            app.settle(400);
+            EXPECT_TRUE(shown(app, "completeMessage"));
+            EXPECT_FALSE(shown(app, "wrongKeyMessage"));
+            EXPECT_EQ(textOf(app, "percentText"), QStringLiteral("100%"));
+            EXPECT_EQ(textOf(app, "prefixText"), QStringLiteral("1 / 1"));
+            EXPECT_EQ(textOf(app, "inputText"), QStringLiteral("က"));
+            EXPECT_EQ(textOf(app, "doneText"), QStringLiteral("1"));
+            EXPECT_TRUE(shown(app, "checkBadge"));
+            app.screenshot(QString::fromStdString("dictpractice_complete_" + tag));
+
+            app.key(Qt::Key_Return);
+            app.settle(100);
+            EXPECT_EQ(practice->currentIndex(), 1);
+            EXPECT_EQ(textOf(app, "positionText"), QStringLiteral("2"));
+            EXPECT_FALSE(shown(app, "completeMessage"));
+            EXPECT_EQ(textOf(app, "inputText"), QStringLiteral("Start typing..."));
+
+            // A dictionary that could not be read: the empty box, nothing lit.
+            tavimora::DictionaryLoad failed;
+            failed.error = QStringLiteral("not a dictionary");
+            practice->applyLoad(failed);
+            app.settle(300);
+            EXPECT_TRUE(shown(app, "emptyState"));
+            EXPECT_FALSE(shown(app, "wordCard"));
+            EXPECT_TRUE(shown(app, "keyboardRegion"));
+            EXPECT_FALSE(app.find(QStringLiteral("nextButton"))->isEnabled());
+            app.screenshot(QString::fromStdString("dictpractice_empty_" + tag));
+        }
+    }
+}
+
+TEST(DictionaryPracticeUi, ClosingTheScreenWhileLoadingLeavesTheWindowWorking)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    ASSERT_NE(loader, nullptr);
+    // Open and close at once, many times: reads still under way belong to
+    // screens that are gone, and none of them may land anywhere.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(openScreen(app), nullptr);
+        loader->setProperty("source", QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml"));
+    }
+    app.settle(1500);
+    EXPECT_EQ(app.findObject(QStringLiteral("dictionaryPractice")), nullptr);
+    ASSERT_NE(app.find(QStringLiteral("exerciseCard")), nullptr);
+    // Keys reach the lesson now.
+    app.type(QStringLiteral("u"));
+    app.settle(50);
+    QObject *session = app.findObject(QStringLiteral("lessonSession"));
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->property("typed").toString(), QStringLiteral("က"));
+}
+
+int main(int argc, char **argv)
+{
+    return tavimora::ui::runUiTests(argc, argv);
+}
