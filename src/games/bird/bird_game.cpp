@@ -401,6 +401,8 @@ void BirdGame::advanceFrame(double timestampMs)
     const double dt = std::clamp((timestampMs - lastFrameMs_) / 1000.0, 0.0, kMaxStepSeconds);
     lastFrameMs_ = timestampMs;
 
+    // The first bird comes on the game's first tick whatever the clock reads:
+    // a clock that started less than one spawn interval ago must not hold it.
     if (!bornYet_ || timestampMs - lastBirthMs_ >= currentDifficulty().spawnMs) {
         bornYet_ = true;
         lastBirthMs_ = timestampMs;
