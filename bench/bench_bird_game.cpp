@@ -1,0 +1,136 @@
+// What the bird game's model spends on one display frame with 100 birds on
+// screen, and on one key press, before anything is redrawn. A frame walks the
+// bird list once and must not allocate per bird: the "allocs" counter is the
+// number of heap allocations per timed call.
+#include "common/mt_random.h"
+#include "common/scheduler.h"
+#include "games/bird/bird_game.h"
+#include "keyboard/key_map.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long long> gAllocations{0};
+
+// Time moves only when the benchmark says so, and timers never fire: the
+// frames and keys under test are all that runs.
+class StillScheduler final : public tavimora::Scheduler {
+public:
+    TimerId startRepeating(int, std::function<void()>) override { return next_++; }
+    TimerId startOnce(int, std::function<void()>) override { return next_++; }
+    void cancel(TimerId) override {}
+    qint64 nowMs() const override { return now; }
+    qint64 now = 0;
+
+private:
+    TimerId next_ = 1;
+};
+
+constexpr int kBirds = 100;
+// Fewer frames than fit between two births at 16 ms (1500 ms on Easy), so the
+// bird count stays put between rebuilds.
+constexpr int kFramesPerGame = 80;
+
+// A game on Easy with the first tick's bird and `kBirds` more spread over the
+// arena, far enough from the exit line to stay for kFramesPerGame frames.
+void fill(tavimora::BirdGame &game, StillScheduler &clock, double &t)
+{
+    game.start();
+    t = double(clock.now);
+    game.advanceFrame(t);
+    const auto &pool = tavimora::birdPool(QStringLiteral("easy"));
+    for (int i = 0; i < kBirds; ++i) {
+        tavimora::Bird b;
+        b.id = 1000 + i;
+        b.character = pool[std::size_t(i) % pool.size()];
+        b.x = 200 + 9 * i;
+        b.y = 8 + i % 150;
+        b.speed = 70 + i % 25;
+        b.color = i % 6;
+        game.birds()->append(b);
+    }
+}
+
+} // namespace
+
+void *operator new(std::size_t n)
+{
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+static void BM_AdvanceFrame100Birds(benchmark::State &state)
+{
+    StillScheduler clock;
+    tavimora::MtRandom random(7);
+    tavimora::BirdGame game(&clock, &random);
+    double t = 0;
+    fill(game, clock, t);
+    int frames = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        if (frames == kFramesPerGame) {
+            state.PauseTiming();
+            fill(game, clock, t);
+            frames = 0;
+            state.ResumeTiming();
+        }
+        t += 16;
+        const long long before = gAllocations.load(std::memory_order_relaxed);
+        game.advanceFrame(t);
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["birds"] = game.birds()->count();
+    state.counters["allocs"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AdvanceFrame100Birds);
+
+// A key that no balloon carries: the whole list is searched, the combo resets
+// and the feedback restarts.
+static void BM_KeyMiss100Birds(benchmark::State &state)
+{
+    StillScheduler clock;
+    tavimora::MtRandom random(7);
+    tavimora::BirdGame game(&clock, &random);
+    double t = 0;
+    fill(game, clock, t);
+    const QString space = QStringLiteral(" ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.handleKey(space));
+    state.counters["birds"] = game.birds()->count();
+}
+BENCHMARK(BM_KeyMiss100Birds);
+
+// A key that takes a bird: the nearest match is removed and the next target
+// recomputed. The bird is put back, untimed, so every press finds 100 birds.
+static void BM_KeyHit100Birds(benchmark::State &state)
+{
+    StillScheduler clock;
+    tavimora::MtRandom random(7);
+    tavimora::BirdGame game(&clock, &random);
+    double t = 0;
+    fill(game, clock, t);
+    const QString key = QStringLiteral("b"); // "ဘ", 7 birds carry it
+    tavimora::Bird spare;
+    spare.character = tavimora::mapKey(key);
+    spare.x = 1500;
+    spare.speed = 80;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game.handleKey(key));
+        state.PauseTiming();
+        game.birds()->append(spare);
+        state.ResumeTiming();
+    }
+    state.counters["birds"] = game.birds()->count();
+}
+BENCHMARK(BM_KeyHit100Birds);

@@ -1,0 +1,124 @@
+import QtQuick
+
+// The result of a bird game: title, four tiles, Play Again and Settings.
+Rectangle {
+    id: card
+
+    property var game // BirdGame
+    property string fontFamily: "Padauk"
+    signal playAgain()
+    signal settings()
+
+    implicitHeight: column.height + 64
+    radius: 24
+    color: "white"
+    border.width: 2
+    border.color: "#7DD3FC"
+
+    Column {
+        id: column
+        x: 32
+        y: 32
+        width: card.width - 64
+        spacing: 20
+
+        Column {
+            width: parent.width
+            spacing: 6
+            Text {
+                objectName: "birdResultTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: card.game ? card.game.resultTitle : ""
+                color: "#075985"
+                font.family: card.fontFamily
+                font.pixelSize: 30
+                font.weight: Font.Black
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Your bird typing result"
+                color: "#0369A1"
+                font.family: card.fontFamily
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        Grid {
+            id: tiles
+            width: parent.width
+            columns: 2
+            spacing: 12
+            Repeater {
+                model: card.game ? [
+                    { caption: "Score", value: String(card.game.score), name: "resultScore" },
+                    { caption: "Best Combo", value: card.game.bestCombo + "x", name: "resultBestCombo" },
+                    { caption: "Missed Birds", value: String(card.game.missedBirds), name: "resultMissed" },
+                    { caption: "Mistakes", value: String(card.game.mistakes), name: "resultMistakes" }
+                ] : []
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: modelData.name
+                    width: (tiles.width - tiles.spacing) / 2
+                    height: tileColumn.height + 24
+                    radius: 16
+                    color: "#F0F9FF"
+                    border.width: 1
+                    border.color: "#E0F2FE"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.caption + ": " + modelData.value
+                    Column {
+                        id: tileColumn
+                        anchors.centerIn: parent
+                        spacing: 2
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.caption.toUpperCase()
+                            color: "#0284C7"
+                            font.family: card.fontFamily
+                            font.pixelSize: 12
+                            font.bold: true
+                            font.letterSpacing: 0.6
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.value
+                            color: "#075985"
+                            font.family: card.fontFamily
+                            font.pixelSize: 24
+                            font.weight: Font.Black
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: buttons
+            width: parent.width
+            spacing: 12
+            BirdButton {
+                objectName: "playAgainButton"
+                width: (buttons.width - buttons.spacing) / 2
+                label: "Play Again"
+                fontFamily: card.fontFamily
+                fill: "#0EA5E9"
+                borderColor: "#0EA5E9"
+                textColor: "white"
+                onActivated: card.playAgain()
+            }
+            BirdButton {
+                objectName: "settingsButton"
+                width: (buttons.width - buttons.spacing) / 2
+                label: "Settings"
+                fontFamily: card.fontFamily
+                onActivated: card.settings()
+            }
+        }
+    }
+}

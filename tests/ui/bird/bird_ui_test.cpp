@@ -1,0 +1,210 @@
+#include "ui_app.h"
+
+#include "games/strip/game_keyboard_strip.h"
+#include "screens/theme_controller.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tavimora::ui::UiApp;
+
+namespace {
+
+const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/BirdGameScreen.qml");
+
+bool visible(UiApp &app, const char *name)
+{
+    return app.find(QString::fromLatin1(name)) != nullptr;
+}
+
+void click(UiApp &app, const char *name)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Opens the bird screen in a window `width` px wide; nullptr on failure.
+QObject *openBirdScreen(UiApp &app, int width, int height)
+{
+    app.window()->resize(width, height);
+    app.settle(100);
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    if (!loader)
+        return nullptr;
+    loader->setProperty("source", kScreenUrl);
+    app.settle(400);
+    return app.findObject(QStringLiteral("birdGame"));
+}
+
+// Types the key of the bird nearest the left edge; false when none is there.
+bool hitNextTarget(UiApp &app, QObject *game)
+{
+    const QString key = tavimora::stripTargetKey(game->property("nextTargetChar").toString());
+    if (key.isEmpty())
+        return false;
+    app.type(key);
+    return true;
+}
+
+int typedLook(UiApp &app, const QString &keyName)
+{
+    QQuickItem *key = app.find(QStringLiteral("stripKey-") + keyName);
+    return key ? (key->property("look").toString() == QLatin1String("hit") ? 1
+                  : key->property("look").toString() == QLatin1String("miss") ? -1 : 0)
+               : -2;
+}
+
+} // namespace
+
+TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    QObject *game = openBirdScreen(app, 1400, 900);
+    ASSERT_NE(game, nullptr);
+
+    EXPECT_TRUE(visible(app, "birdMenu"));
+    EXPECT_TRUE(visible(app, "birdStatusStrip"));
+    EXPECT_FALSE(visible(app, "birdArena"));
+    QQuickItem *title = app.find(QStringLiteral("screenTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Bird Typing"));
+    app.screenshot(QStringLiteral("bird_menu_1400_light"));
+
+    // Keys are not the game's on the menu.
+    app.key(Qt::Key_Q);
+    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
+
+    click(app, "difficulty-medium");
+    EXPECT_EQ(game->property("difficulty").toString(), QStringLiteral("medium"));
+    click(app, "startBirdTyping");
+    app.settle(100);
+    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    EXPECT_TRUE(visible(app, "birdArena"));
+    EXPECT_TRUE(visible(app, "birdKeyboardStrip"));
+    EXPECT_FALSE(visible(app, "birdMenu"));
+
+    // The arena as measured: the page body's width less the 2 px borders.
+    QQuickItem *arena = app.find(QStringLiteral("birdArena"));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(game->property("arenaWidth").toInt(), qRound(arena->width() - 4));
+    EXPECT_EQ(arena->height(), 320); // 37 % of 900 px, at most 320 px
+    EXPECT_EQ(game->property("arenaHeight").toInt(), 316);
+
+    // Frames move the birds.
+    QObject *frames = app.findObject(QStringLiteral("birdFrames"));
+    ASSERT_NE(frames, nullptr);
+    const int frame0 = frames->property("currentFrame").toInt();
+    app.settle(2500);
+    EXPECT_GT(frames->property("currentFrame").toInt(), frame0);
+    QObject *birds = game->property("birds").value<QObject *>();
+    ASSERT_NE(birds, nullptr);
+    EXPECT_GE(birds->property("count").toInt(), 2);
+    EXPECT_TRUE(visible(app, "balloonCharacter"));
+
+    ASSERT_TRUE(hitNextTarget(app, game));
+    app.settle(60);
+    EXPECT_EQ(game->property("score").toInt(), 10);
+    app.screenshot(QStringLiteral("bird_play_1400_light"));
+
+    app.type(QStringLiteral("7")); // no digits on Medium: a miss lights the 7 key
+    app.settle(60);
+    EXPECT_EQ(game->property("mistakes").toInt(), 1);
+    EXPECT_EQ(typedLook(app, QStringLiteral("7")), -1);
+    QQuickItem *typed = app.find(QStringLiteral("statusValue-Typed"));
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->property("text").toString(), QStringLiteral("\u1047"));
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    app.screenshot(QStringLiteral("bird_play_1400_dark"));
+    app.settle(400); // the 280 ms feedback has cleared
+    EXPECT_EQ(typedLook(app, QStringLiteral("7")), 0);
+
+    // Tab and Escape are not the game's: they change nothing.
+    const int mistakes = game->property("mistakes").toInt();
+    app.key(Qt::Key_Escape);
+    app.key(Qt::Key_Tab);
+    EXPECT_EQ(game->property("mistakes").toInt(), mistakes);
+
+    // Narrower window: no status strip, a lower arena measured again.
+    app.window()->resize(1100, 800);
+    app.settle(300);
+    EXPECT_FALSE(visible(app, "birdStatusStrip"));
+    EXPECT_EQ(arena->height(), 250); // 33 % of 800 px, at most 250 px
+    EXPECT_EQ(game->property("arenaHeight").toInt(), 246);
+    EXPECT_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
+    app.settle(1500);
+    hitNextTarget(app, game);
+    app.settle(60);
+    app.screenshot(QStringLiteral("bird_play_1100_dark"));
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    app.settle(200);
+    app.screenshot(QStringLiteral("bird_play_1100_light"));
+
+    // The widest size class: larger birds, strip keys and status text.
+    app.window()->resize(1600, 1000);
+    app.settle(300);
+    EXPECT_TRUE(visible(app, "birdStatusStrip"));
+    EXPECT_EQ(arena->height(), 360); // 40 % of 1000 px, at most 360 px
+    app.screenshot(QStringLiteral("bird_play_1600_light"));
+}
+
+TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    QObject *game = openBirdScreen(app, 1400, 900);
+    ASSERT_NE(game, nullptr);
+    click(app, "startBirdTyping");
+
+    // A whole round is 60 s of the real clock; keep shooting birds meanwhile.
+    for (int i = 0; i < 130 && game->property("gameState").toString() == QLatin1String("playing"); ++i) {
+        app.settle(500);
+        hitNextTarget(app, game);
+    }
+    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
+    app.settle(300);
+    EXPECT_TRUE(visible(app, "birdResult"));
+    EXPECT_FALSE(visible(app, "birdArena"));
+    QQuickItem *resultTitle = app.find(QStringLiteral("birdResultTitle"));
+    ASSERT_NE(resultTitle, nullptr);
+    EXPECT_EQ(resultTitle->property("text").toString(), game->property("resultTitle").toString());
+    EXPECT_GT(game->property("score").toInt(), 0);
+    app.screenshot(QStringLiteral("bird_result_1400_dark"));
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    app.settle(200);
+    app.screenshot(QStringLiteral("bird_result_1400_light"));
+
+    const int score = game->property("score").toInt();
+    click(app, "settingsButton");
+    app.settle(200);
+    EXPECT_TRUE(visible(app, "birdMenu"));
+    EXPECT_EQ(game->property("score").toInt(), score); // the strip keeps the last game
+    QQuickItem *scoreChip = app.find(QStringLiteral("statusValue-Score"));
+    ASSERT_NE(scoreChip, nullptr);
+    EXPECT_EQ(scoreChip->property("text").toString(), QString::number(score));
+    QQuickItem *fill = app.find(QStringLiteral("birdTimeBarFill"));
+    ASSERT_NE(fill, nullptr);
+    app.settle(1100);
+    EXPECT_EQ(fill->width(), 0);
+
+    // Back to the games menu.
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    QQuickItem *screen = loader->property("item").value<QQuickItem *>();
+    ASSERT_NE(screen, nullptr);
+    QSignalSpy navigate(screen, SIGNAL(navigate(QString)));
+    click(app, "backButton");
+    ASSERT_EQ(navigate.count(), 1);
+    EXPECT_EQ(navigate.at(0).at(0).toString(), QStringLiteral("/game"));
+}
+
+int main(int argc, char **argv)
+{
+    return tavimora::ui::runUiTests(argc, argv);
+}
