@@ -1,5 +1,6 @@
 #include "screens/routes.h"
 
+#include <QFile>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -54,6 +55,26 @@ constexpr std::array kGameCards{
     MenuCard{"Bird Typing", "Type balloon letters before birds reach the left side", "cyan", "bird", "/game/bird"},
     MenuCard{"Underwater Sea Animal Typing", "Type Tavimora dictionary words to catch moving sea animals", "blue",
              "fish", "/game/underwater"},
+};
+
+struct ScreenFile {
+    const char *screen;
+    const char *url;
+};
+
+constexpr std::array kScreenFiles{
+    ScreenFile{kHome, "qrc:/Tavimora/Screens/HomeScreen.qml"},
+    ScreenFile{kPracticeMenu, "qrc:/Tavimora/Screens/PracticeMenuScreen.qml"},
+    ScreenFile{kLesson, "qrc:/Tavimora/Practice/LessonScreen.qml"},
+    ScreenFile{kDictionaryPractice, "qrc:/Tavimora/Practice/DictionaryPracticeScreen.qml"},
+    ScreenFile{kGamesMenu, "qrc:/Tavimora/Screens/GamesMenuScreen.qml"},
+    ScreenFile{kNormalGame, "qrc:/Tavimora/Games/NormalGameScreen.qml"},
+    ScreenFile{kDictionaryGame, "qrc:/Tavimora/Games/DictionaryGameScreen.qml"},
+    ScreenFile{kCarGame, "qrc:/Tavimora/Games/CarGameScreen.qml"},
+    ScreenFile{kBirdGame, "qrc:/Tavimora/Games/BirdGameScreen.qml"},
+    ScreenFile{kFruitGame, "qrc:/Tavimora/Games/FruitGameScreen.qml"},
+    ScreenFile{kUnderwaterGame, "qrc:/Tavimora/Games/UnderwaterGameScreen.qml"},
+    ScreenFile{kNotFound, "qrc:/Tavimora/Screens/NotFoundScreen.qml"},
 };
 
 const RouteEntry &homeEntry()
@@ -161,6 +182,21 @@ std::span<const MenuCard> menuCards(const QString &screenId)
     return {};
 }
 
+QString screenUrl(const QString &screenId)
+{
+    for (const ScreenFile &f : kScreenFiles) {
+        if (screenId == QLatin1String(f.screen))
+            return QLatin1String(f.url);
+    }
+    return {};
+}
+
+QString screenSource(const QString &path, const std::function<bool(const QString &url)> &exists)
+{
+    const QString url = screenUrl(QLatin1String(resolveRoute(path).screen));
+    return !url.isEmpty() && exists(url) ? url : QString::fromLatin1(kPlaceholderScreenUrl);
+}
+
 QString Routes::screenFor(const QString &path) const
 {
     return QLatin1String(resolveRoute(path).screen);
@@ -204,6 +240,12 @@ QVariantList Routes::menuCardsFor(const QString &path) const
         });
     }
     return list;
+}
+
+QString Routes::screenSourceFor(const QString &path) const
+{
+    // "qrc:/x" names the resource ":/x".
+    return screenSource(path, [](const QString &url) { return QFile::exists(url.mid(3)); });
 }
 
 Router::Router(QObject *parent)

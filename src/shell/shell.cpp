@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "keyboard/key_router.h"
+#include "screens/svg_image_provider.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -81,6 +82,12 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
     // ":/Tavimora/..."; without this path a module's QML types are invisible to
     // documents outside it.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // Pictures are SVG assets drawn at their shown size: "image://assets/images/x.svg".
+    engine.addImageProvider(QStringLiteral("assets"),
+                            new SvgImageProvider([assets = context.assets](const QString &key) -> std::optional<QByteArray> {
+                                AssetRead read = assets.read(key);
+                                return read.ok ? std::optional<QByteArray>(std::move(read.bytes)) : std::nullopt;
+                            }));
     QStringList warnings;
     QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&warnings](const QList<QQmlError> &list) {
         for (const QQmlError &e : list)

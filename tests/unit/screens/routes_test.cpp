@@ -177,3 +177,26 @@ TEST(Router, StartsHomeAndShowsTheFooterThereOnly)
     EXPECT_FALSE(router.showsFooter());
     EXPECT_EQ(router.documentTitle(), QStringLiteral("404: This page could not be found."));
 }
+
+TEST(Routes, EveryScreenHasAFileAndAMissingOneFallsBackToThePlaceholder)
+{
+    const QString placeholder = QString::fromLatin1(tavimora::kPlaceholderScreenUrl);
+    QSet<QString> urls;
+    for (const tavimora::RouteEntry &e : tavimora::routeTable()) {
+        const QString url = tavimora::screenUrl(QLatin1String(e.screen));
+        EXPECT_TRUE(url.startsWith(QLatin1String("qrc:/Tavimora/"))) << e.route;
+        EXPECT_TRUE(url.endsWith(QLatin1String("Screen.qml"))) << e.route;
+        urls.insert(url);
+    }
+    // "/404" and "/_not-found" share one screen; every other route has its own.
+    EXPECT_EQ(urls.size(), qsizetype(tavimora::routeTable().size()) - 1);
+    EXPECT_TRUE(tavimora::screenUrl(QStringLiteral("nope")).isEmpty());
+
+    const QSet<QString> built{QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml"),
+                              QStringLiteral("qrc:/Tavimora/Screens/HomeScreen.qml")};
+    const auto exists = [&built](const QString &url) { return built.contains(url); };
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/learn/"), exists), *built.find(QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml")));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/nope"), exists), QStringLiteral("qrc:/Tavimora/Screens/HomeScreen.qml"));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/car"), exists), placeholder);
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/dictionary/learn"), exists), placeholder);
+}
