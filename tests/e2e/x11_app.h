@@ -44,6 +44,9 @@ public:
     void requestClose(XWindowId w);
     bool waitForExit(int timeoutMs, int *exitCode);
     bool screenshot(XWindowId w, const QString &name);
+    // The colour shown at (x, y) of the window, as 0xRRGGBB; nothing when the
+    // window cannot be read.
+    std::optional<unsigned long> pixel(XWindowId w, int x, int y);
     // Runs xdotool with these arguments; returns its exit code.
     static int xdotool(const QStringList &args);
 
