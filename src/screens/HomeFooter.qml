@@ -37,8 +37,9 @@ Column {
             Accessible.ignored: true
         }
         Text {
-            // A plain heart drawn red: colour emoji fonts are not everywhere.
-            text: "\u2764"
+            // Drawn red as well: without a colour emoji font the heart would
+            // come out in the text colour.
+            text: "\u2764\uFE0F"
             font.family: Theme.uiFont
             font.pixelSize: 12
             color: "#ef4444"

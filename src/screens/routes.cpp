@@ -1,6 +1,8 @@
 #include "screens/routes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -191,10 +193,28 @@ QString screenUrl(const QString &screenId)
     return {};
 }
 
-QString screenSource(const QString &path, const std::function<bool(const QString &url)> &exists)
+QString screenSource(const QString &path, const std::function<QString(const QString &url)> &locate)
 {
     const QString url = screenUrl(QLatin1String(resolveRoute(path).screen));
-    return !url.isEmpty() && exists(url) ? url : QString::fromLatin1(kPlaceholderScreenUrl);
+    const QString found = url.isEmpty() ? QString() : locate(url);
+    return found.isEmpty() ? QString::fromLatin1(kPlaceholderScreenUrl) : found;
+}
+
+QString locateResource(const QString &url)
+{
+    if (!url.startsWith(QLatin1String("qrc:/")))
+        return {};
+    const QString file = url.mid(3); // "qrc:/x" names the resource ":/x"
+    if (QFile::exists(file))
+        return url;
+    const QFileInfo info(file);
+    const QDir module(info.path());
+    for (const QString &sub : module.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString candidate = module.filePath(sub + u'/' + info.fileName());
+        if (QFile::exists(candidate))
+            return QStringLiteral("qrc") + candidate;
+    }
+    return {};
 }
 
 QString Routes::screenFor(const QString &path) const
@@ -244,8 +264,7 @@ QVariantList Routes::menuCardsFor(const QString &path) const
 
 QString Routes::screenSourceFor(const QString &path) const
 {
-    // "qrc:/x" names the resource ":/x".
-    return screenSource(path, [](const QString &url) { return QFile::exists(url.mid(3)); });
+    return screenSource(path, &locateResource);
 }
 
 Router::Router(QObject *parent)

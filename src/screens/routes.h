@@ -70,9 +70,15 @@ QString screenUrl(const QString &screenId);
 // is not part of this build yet.
 inline constexpr char kPlaceholderScreenUrl[] = "qrc:/Tavimora/Screens/PlaceholderScreen.qml";
 
-// What the app frame loads for `path`: the screen's file when `exists` says it is
-// there, else the placeholder.
-QString screenSource(const QString &path, const std::function<bool(const QString &url)> &exists);
+// What the app frame loads for `path`: where `locate` finds the screen's file
+// (it returns the URL the file is really at, or nothing), else the placeholder.
+QString screenSource(const QString &path, const std::function<QString(const QString &url)> &locate);
+
+// The URL a compiled-in QML file is at: `url` itself, or a file of the same name
+// one folder further down in the same module (a module keeps the sub-folders of
+// its sources, so "car/CarGameScreen.qml" of Tavimora.Games is at
+// "qrc:/Tavimora/Games/car/CarGameScreen.qml"). Empty when there is none.
+QString locateResource(const QString &url);
 
 // The route table for QML: stateless lookups by path.
 class Routes : public QObject {

@@ -192,11 +192,35 @@ TEST(Routes, EveryScreenHasAFileAndAMissingOneFallsBackToThePlaceholder)
     EXPECT_EQ(urls.size(), qsizetype(tavimora::routeTable().size()) - 1);
     EXPECT_TRUE(tavimora::screenUrl(QStringLiteral("nope")).isEmpty());
 
-    const QSet<QString> built{QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml"),
-                              QStringLiteral("qrc:/Tavimora/Screens/HomeScreen.qml")};
-    const auto exists = [&built](const QString &url) { return built.contains(url); };
-    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/learn/"), exists), *built.find(QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml")));
-    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/nope"), exists), QStringLiteral("qrc:/Tavimora/Screens/HomeScreen.qml"));
-    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/car"), exists), placeholder);
-    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/dictionary/learn"), exists), placeholder);
+    // A build with the lesson screen and the home screen, and the bird game in
+    // its own folder of the games module.
+    const auto locate = [](const QString &url) -> QString {
+        if (url == QLatin1String("qrc:/Tavimora/Practice/LessonScreen.qml") ||
+            url == QLatin1String("qrc:/Tavimora/Screens/HomeScreen.qml"))
+            return url;
+        if (url == QLatin1String("qrc:/Tavimora/Games/BirdGameScreen.qml"))
+            return QStringLiteral("qrc:/Tavimora/Games/bird/BirdGameScreen.qml");
+        return {};
+    };
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/learn/"), locate),
+              QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml"));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/nope"), locate),
+              QStringLiteral("qrc:/Tavimora/Screens/HomeScreen.qml"));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/bird"), locate),
+              QStringLiteral("qrc:/Tavimora/Games/bird/BirdGameScreen.qml"));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/car"), locate), placeholder);
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/dictionary/learn"), locate), placeholder);
+}
+
+TEST(Routes, ResourcesAreFoundWhereTheModuleKeptThem)
+{
+    // This binary's own resources: a file at the top of a module and one a
+    // folder further down.
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/TestModule/Top.qml")),
+              QStringLiteral("qrc:/TestModule/Top.qml"));
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/TestModule/Deep.qml")),
+              QStringLiteral("qrc:/TestModule/sub/Deep.qml"));
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/TestModule/Missing.qml")), QString());
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/Elsewhere/Top.qml")), QString());
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("file:/etc/hosts")), QString());
 }
