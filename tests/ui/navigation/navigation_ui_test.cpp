@@ -75,6 +75,8 @@ protected:
     std::pair<int, int> screenshotsInBothThemes(const QString &name)
     {
         int lightness[2] = {-1, -1};
+        // Nothing under the pointer: it rests on the window's empty left margin.
+        QTest::mouseMove(app.window(), QPoint(5, app.window()->height() / 2));
         for (int dark = 0; dark < 2; ++dark) {
             ThemeController::instance()->setTheme(QLatin1String(dark ? "dark" : "light"));
             app.settle(400);
