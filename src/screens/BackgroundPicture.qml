@@ -2,10 +2,11 @@ import QtQuick
 
 // The landscape, centred and scaled to cover the item while keeping its
 // proportions. It is drawn from SVG at the size shown, on a worker thread, so the
-// window shows its theme colour for the moment the first drawing takes instead
-// of waiting for it. While the size keeps changing (a window being resized) the
-// last drawing is stretched; once the size settles the picture is drawn afresh
-// behind it and shown when ready, so it never blinks out.
+// first frame need not wait for it: until that drawing arrives, an eighth-size
+// preview (drawn at once, in a few milliseconds) stands in, stretched. While the
+// size keeps changing (a window being resized) the last drawing is stretched;
+// once the size settles the picture is drawn afresh behind it and shown when
+// ready, so it never blinks out.
 Item {
     id: picture
     // The frosted copy for the page top bar: the same picture blurred by 16 px.
@@ -24,6 +25,10 @@ Item {
     function draw() {
         if (coverSize.width <= 0 || coverSize.height <= 0)
             return;
+        if (front === null && !blurred && preview.source == "") {
+            preview.sourceSize = Qt.size(Math.ceil(coverSize.width / 8), Math.ceil(coverSize.height / 8));
+            preview.source = source;
+        }
         const back = front === first ? second : first;
         back.sourceSize = coverSize;
         back.source = source;
@@ -36,6 +41,19 @@ Item {
         interval: 150
         onTriggered: picture.draw()
     }
+
+    Image {
+        id: preview
+        width: picture.coverSize.width
+        height: picture.coverSize.height
+        x: Math.round((picture.width - width) / 2)
+        y: Math.round((picture.height - height) / 2)
+        smooth: true
+        cache: false
+        visible: picture.front === null
+    }
+    // The preview is let go once the real drawing shows.
+    onFrontChanged: if (front !== null) preview.source = ""
 
     Image {
         id: first
