@@ -1,17 +1,72 @@
 import QtQuick
 import Tavimora.Screens
 
-// The program's one window. Size, title and limits are applied from the
+// The program's one window and the frame around every screen: the background
+// picture and its wash, the screen of the current route, the home footer and the
+// theme toggle above everything. Size, title and limits are applied from the
 // window configuration in C++ before the window is shown.
 Window {
     id: root
     visible: false
     color: Theme.dark ? "#020617" : "#f8fafc"
 
+    Router {
+        id: router
+        objectName: "router"
+    }
+
+    BackgroundPicture {
+        objectName: "backgroundPicture"
+        anchors.fill: parent
+    }
+    Rectangle {
+        objectName: "backgroundWash"
+        anchors.fill: parent
+        color: Theme.bgOverlay
+    }
+
+    // Exactly one screen at a time, made afresh on every visit and destroyed,
+    // with its model, timers and key handling, when another is shown.
     Loader {
         id: screenLoader
         objectName: "screenLoader"
         anchors.fill: parent
-        source: "qrc:/Tavimora/Practice/LessonScreen.qml"
+        onLoaded: {
+            if (item && item.navigate)
+                item.navigate.connect(root.go);
+        }
+    }
+
+    // A screen asks from inside one of its own handlers; it is replaced once that
+    // handler has returned.
+    function go(route) {
+        Qt.callLater(router.navigate, route);
+    }
+
+    function show() {
+        const url = Routes.screenSourceFor(router.route);
+        screenLoader.source = "";
+        if (url === "qrc:/Tavimora/Screens/PlaceholderScreen.qml")
+            screenLoader.setSource(url, { route: router.route });
+        else
+            screenLoader.source = url;
+    }
+
+    Connections {
+        target: router
+        function onNavigated() { root.show(); }
+    }
+    Component.onCompleted: show()
+
+    HomeFooter {
+        objectName: "homeFooter"
+        visible: router.showsFooter
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+    }
+
+    ThemeToggle {
+        objectName: "themeToggle"
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 16; bottomMargin: 16 }
+        z: 100
     }
 }

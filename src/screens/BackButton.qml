@@ -7,12 +7,13 @@ Rectangle {
     property string label
     signal activated()
 
+    readonly property bool hovered: hover.hovered
     implicitWidth: row.implicitWidth + 32
     implicitHeight: row.implicitHeight + 16
     radius: 10
-    color: hover.hovered ? Theme.cardBgSoft : Theme.cardBg
-    border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? Theme.brand600 : (hover.hovered ? Theme.borderMedium : Theme.borderSoft)
+    color: hovered ? Theme.cardBgSoft : Theme.cardBg
+    border.width: 1
+    border.color: hovered ? Theme.borderMedium : Theme.borderSoft
     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
     Behavior on border.color { ColorAnimation { duration: Theme.fastChange } }
 
@@ -24,7 +25,19 @@ Rectangle {
     Keys.onEnterPressed: activated()
     Keys.onSpacePressed: activated()
 
-    readonly property color ink: hover.hovered ? Theme.textPrimary : Theme.textSoft
+    readonly property color ink: hovered ? Theme.textPrimary : Theme.textSoft
+
+    // Keyboard focus shows as a ring outside the border, leaving the border's
+    // own colours as they are.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: parent.radius + 3
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.brand600
+        visible: button.activeFocus
+    }
 
     Row {
         id: row
@@ -33,6 +46,8 @@ Rectangle {
         Shape {
             width: 16; height: 16
             anchors.verticalCenter: parent.verticalCenter
+            layer.enabled: true
+            layer.samples: 4
             ShapePath {
                 strokeColor: button.ink
                 strokeWidth: 1.5

@@ -1,8 +1,9 @@
 import QtQuick
 
 // The bar at the top of every screen but the home and not-found screens: back
-// button and title on the left, the screen's own content on the right.
-Rectangle {
+// button and title on the left, the screen's own content on the right. Its
+// translucent colour lies over a blurred copy of the background.
+Item {
     id: bar
     property string backLabel
     property string title
@@ -10,9 +11,16 @@ Rectangle {
     signal back()
 
     implicitHeight: Math.max(left.implicitHeight, right.childrenRect.height) + 32
-    color: Theme.topBarBg
     z: 10
 
+    FrostedBackdrop {
+        anchors.fill: parent
+    }
+    Rectangle {
+        objectName: "topBarFace"
+        anchors.fill: parent
+        color: Theme.topBarBg
+    }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 1

@@ -1,7 +1,8 @@
 import QtQuick
 
-// White card with a thin border, 16 px corners and a soft two-layer shadow drawn
-// as translucent rectangles (no shader effects, so every renderer draws it).
+// White card with a thin border, 16 px corners and the card shadow (0 1px 3px at
+// 4 % and 0 4px 12px at 3 % black), drawn as translucent layers so every
+// renderer shows it. Dark: #0f172a with a #334155 border.
 Item {
     id: card
     property alias color: face.color
@@ -9,24 +10,8 @@ Item {
     property real radius: 16
     default property alias content: face.data
 
-    Rectangle {
-        anchors.fill: face
-        anchors.topMargin: 4
-        anchors.bottomMargin: -8
-        anchors.leftMargin: -4
-        anchors.rightMargin: -4
-        radius: card.radius + 4
-        color: Qt.rgba(0, 0, 0, 0.02)
-    }
-    Rectangle {
-        anchors.fill: face
-        anchors.topMargin: 1
-        anchors.bottomMargin: -3
-        anchors.leftMargin: -1
-        anchors.rightMargin: -1
-        radius: card.radius + 1
-        color: Qt.rgba(0, 0, 0, 0.04)
-    }
+    SoftShadow { anchors.fill: parent; radius: card.radius; offsetY: 1; blur: 3; strength: 0.04 }
+    SoftShadow { anchors.fill: parent; radius: card.radius; offsetY: 4; blur: 12; strength: 0.03 }
     Rectangle {
         id: face
         anchors.fill: parent

@@ -21,6 +21,16 @@ QtObject {
         }
         return Qt.application.font.family;
     }
+    // The not-found page keeps to the system's own interface fonts.
+    readonly property string systemFont: {
+        const wanted = ["system-ui", "Segoe UI", "Roboto", "Helvetica", "Arial", "Cantarell", "Noto Sans", "DejaVu Sans"];
+        const have = Qt.fontFamilies();
+        for (let i = 0; i < wanted.length; ++i) {
+            if (have.indexOf(wanted[i]) >= 0)
+                return wanted[i];
+        }
+        return Qt.application.font.family;
+    }
     readonly property string monoFont: {
         const wanted = ["DejaVu Sans Mono", "Consolas", "Menlo", "Liberation Mono"];
         const have = Qt.fontFamilies();
@@ -95,7 +105,24 @@ QtObject {
     readonly property color statCardFrom: dark ? "#1e293b" : "#f8fafc"
     readonly property color statCardTo: dark ? "#111827" : "#f1f5f9"
 
+    // Menu card colours: the same in both themes, so the tiles stay light on the
+    // dark cards.
+    readonly property var cardColours: ({
+        blue: { accentFrom: "#4263eb", accentTo: "#5c7cfa", hoverBorder: "#bac8ff", tile: "#eff3ff", icon: "#4263eb" },
+        amber: { accentFrom: "#f59e0b", accentTo: "#fbbf24", hoverBorder: "#fde68a", tile: "#fffbeb", icon: "#d97706" },
+        emerald: { accentFrom: "#10b981", accentTo: "#34d399", hoverBorder: "#a7f3d0", tile: "#ecfdf5", icon: "#059669" },
+        rose: { accentFrom: "#f43f5e", accentTo: "#fb7185", hoverBorder: "#fecdd3", tile: "#fff1f2", icon: "#e11d48" },
+        violet: { accentFrom: "#8b5cf6", accentTo: "#a78bfa", hoverBorder: "#ddd6fe", tile: "#f5f3ff", icon: "#7c3aed" },
+        cyan: { accentFrom: "#06b6d4", accentTo: "#22d3ee", hoverBorder: "#a5f3fc", tile: "#ecfeff", icon: "#0891b2" }
+    })
+
+    // The background picture's own size: it is scaled to cover the window.
+    readonly property size backgroundSize: Qt.size(2956, 1968)
+    readonly property string backgroundSource: "image://assets/images/background.svg"
+
     // Timings (ms).
     readonly property int fastChange: 150
     readonly property int hoverChange: 200
+    readonly property int screenFadeIn: 300
+    readonly property int menuFadeIn: 400
 }

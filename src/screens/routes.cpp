@@ -1,5 +1,8 @@
 #include "screens/routes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -54,6 +57,26 @@ constexpr std::array kGameCards{
     MenuCard{"Bird Typing", "Type balloon letters before birds reach the left side", "cyan", "bird", "/game/bird"},
     MenuCard{"Underwater Sea Animal Typing", "Type Tavimora dictionary words to catch moving sea animals", "blue",
              "fish", "/game/underwater"},
+};
+
+struct ScreenFile {
+    const char *screen;
+    const char *url;
+};
+
+constexpr std::array kScreenFiles{
+    ScreenFile{kHome, "qrc:/Tavimora/Screens/HomeScreen.qml"},
+    ScreenFile{kPracticeMenu, "qrc:/Tavimora/Screens/PracticeMenuScreen.qml"},
+    ScreenFile{kLesson, "qrc:/Tavimora/Practice/LessonScreen.qml"},
+    ScreenFile{kDictionaryPractice, "qrc:/Tavimora/Practice/DictionaryPracticeScreen.qml"},
+    ScreenFile{kGamesMenu, "qrc:/Tavimora/Screens/GamesMenuScreen.qml"},
+    ScreenFile{kNormalGame, "qrc:/Tavimora/Games/NormalGameScreen.qml"},
+    ScreenFile{kDictionaryGame, "qrc:/Tavimora/Games/DictionaryGameScreen.qml"},
+    ScreenFile{kCarGame, "qrc:/Tavimora/Games/CarGameScreen.qml"},
+    ScreenFile{kBirdGame, "qrc:/Tavimora/Games/BirdGameScreen.qml"},
+    ScreenFile{kFruitGame, "qrc:/Tavimora/Games/FruitGameScreen.qml"},
+    ScreenFile{kUnderwaterGame, "qrc:/Tavimora/Games/UnderwaterGameScreen.qml"},
+    ScreenFile{kNotFound, "qrc:/Tavimora/Screens/NotFoundScreen.qml"},
 };
 
 const RouteEntry &homeEntry()
@@ -161,6 +184,39 @@ std::span<const MenuCard> menuCards(const QString &screenId)
     return {};
 }
 
+QString screenUrl(const QString &screenId)
+{
+    for (const ScreenFile &f : kScreenFiles) {
+        if (screenId == QLatin1String(f.screen))
+            return QLatin1String(f.url);
+    }
+    return {};
+}
+
+QString screenSource(const QString &path, const std::function<QString(const QString &url)> &locate)
+{
+    const QString url = screenUrl(QLatin1String(resolveRoute(path).screen));
+    const QString found = url.isEmpty() ? QString() : locate(url);
+    return found.isEmpty() ? QString::fromLatin1(kPlaceholderScreenUrl) : found;
+}
+
+QString locateResource(const QString &url)
+{
+    if (!url.startsWith(QLatin1String("qrc:/")))
+        return {};
+    const QString file = url.mid(3); // "qrc:/x" names the resource ":/x"
+    if (QFile::exists(file))
+        return url;
+    const QFileInfo info(file);
+    const QDir module(info.path());
+    for (const QString &sub : module.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString candidate = module.filePath(sub + u'/' + info.fileName());
+        if (QFile::exists(candidate))
+            return QStringLiteral("qrc") + candidate;
+    }
+    return {};
+}
+
 QString Routes::screenFor(const QString &path) const
 {
     return QLatin1String(resolveRoute(path).screen);
@@ -204,6 +260,11 @@ QVariantList Routes::menuCardsFor(const QString &path) const
         });
     }
     return list;
+}
+
+QString Routes::screenSourceFor(const QString &path) const
+{
+    return screenSource(path, &locateResource);
 }
 
 Router::Router(QObject *parent)

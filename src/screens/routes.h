@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <span>
 
 namespace tavimora {
@@ -62,6 +63,23 @@ struct MenuCard {
 // The cards of a menu screen in reading order (row by row), empty for any other.
 std::span<const MenuCard> menuCards(const QString &screenId);
 
+// The QML file that draws a screen, by screen id; empty for an unknown id.
+QString screenUrl(const QString &screenId);
+
+// Stands in, with the route's top bar and an empty body, for a screen whose file
+// is not part of this build yet.
+inline constexpr char kPlaceholderScreenUrl[] = "qrc:/Tavimora/Screens/PlaceholderScreen.qml";
+
+// What the app frame loads for `path`: where `locate` finds the screen's file
+// (it returns the URL the file is really at, or nothing), else the placeholder.
+QString screenSource(const QString &path, const std::function<QString(const QString &url)> &locate);
+
+// The URL a compiled-in QML file is at: `url` itself, or a file of the same name
+// one folder further down in the same module (a module keeps the sub-folders of
+// its sources, so "car/CarGameScreen.qml" of Tavimora.Games is at
+// "qrc:/Tavimora/Games/car/CarGameScreen.qml"). Empty when there is none.
+QString locateResource(const QString &url);
+
 // The route table for QML: stateless lookups by path.
 class Routes : public QObject {
     Q_OBJECT
@@ -81,6 +99,9 @@ public:
     Q_INVOKABLE QString subtitleFor(const QString &path) const;
     // Each card as {title, description, colour, icon, route}.
     Q_INVOKABLE QVariantList menuCardsFor(const QString &path) const;
+    // The file the app frame loads for the path: the screen compiled into the
+    // program, or the placeholder while that screen is not.
+    Q_INVOKABLE QString screenSourceFor(const QString &path) const;
 };
 
 // The app frame's navigation state: the one current route, "/" at start. It keeps

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "keyboard/key_router.h"
+#include "screens/svg_image_provider.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -100,6 +101,12 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
     // ":/Tavimora/..."; without this path a module's QML types are invisible to
     // documents outside it.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // Pictures are SVG assets drawn at their shown size: "image://assets/images/x.svg".
+    engine.addImageProvider(QStringLiteral("assets"),
+                            new SvgImageProvider([assets = context.assets](const QString &key) -> std::optional<QByteArray> {
+                                AssetRead read = assets.read(key);
+                                return read.ok ? std::optional<QByteArray>(std::move(read.bytes)) : std::nullopt;
+                            }));
     QStringList warnings;
     // Collects what went wrong while the window loads; disconnected right after,
     // since `warnings` lives only as long as this call.

@@ -85,6 +85,8 @@ bool X11App::start()
 
 std::optional<WindowInfo> X11App::waitForWindow(const QString &title, int timeoutMs)
 {
+    if (!display_)
+        return std::nullopt;
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < timeoutMs) {
@@ -146,8 +148,40 @@ bool X11App::screenshot(XWindowId w, const QString &name)
 
 bool X11App::reachLesson(XWindowId)
 {
-    // The program opens on the lesson screen for now.
+    // Home: the first Tab stop is the "Learn Typing" card. Practice menu: the
+    // back button, then its "Learn Typing" card. Each screen fades in first.
+    QThread::msleep(1000);
+    if (xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Return")}) != 0)
+        return false;
+    QThread::msleep(1000);
+    if (xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}) != 0)
+        return false;
+    QThread::msleep(500);
     return true;
+}
+
+std::optional<unsigned long> X11App::pixel(XWindowId w, int x, int y)
+{
+    if (!display_)
+        return std::nullopt;
+    XSync(display_, False);
+    XImage *image = XGetImage(display_, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return std::nullopt;
+    const unsigned long value = XGetPixel(image, 0, 0);
+    // Each channel scaled from its mask to 8 bits, whatever the visual's layout.
+    auto channel = [value](unsigned long mask) -> unsigned long {
+        if (!mask)
+            return 0;
+        int shift = 0;
+        while (!((mask >> shift) & 1))
+            ++shift;
+        const unsigned long max = mask >> shift;
+        return ((value & mask) >> shift) * 255 / max;
+    };
+    const unsigned long rgb = channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
+    XDestroyImage(image);
+    return rgb;
 }
 
 int X11App::xdotool(const QStringList &args)

@@ -47,6 +47,9 @@ public:
     // Brings the program from its first screen to the lesson screen with the
     // keyboard, as a user without a mouse would.
     bool reachLesson(XWindowId w);
+    // The colour shown at (x, y) of the window, as 0xRRGGBB; nothing when the
+    // window cannot be read.
+    std::optional<unsigned long> pixel(XWindowId w, int x, int y);
     // Runs xdotool with these arguments; returns its exit code.
     static int xdotool(const QStringList &args);
 

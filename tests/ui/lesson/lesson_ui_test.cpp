@@ -1,6 +1,7 @@
 #include "ui_app.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,28 @@ bool visible(UiApp &app, const char *name)
     return app.find(QString::fromLatin1(name)) != nullptr;
 }
 
+// The program opens on the home screen; the lessons are behind "Learn Typing"
+// on it and again on the practice menu.
+bool openLessons(UiApp &app)
+{
+    for (const char *card : {"card:/learn-typing", "card:/learn"}) {
+        QQuickItem *item = app.find(QString::fromLatin1(card));
+        if (!item)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        app.settle(450);
+    }
+    return visible(app, "exerciseCard");
+}
+
 } // namespace
 
 TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
 {
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    ASSERT_NE(app.find(QStringLiteral("exerciseCard")), nullptr);
+    ASSERT_TRUE(openLessons(app));
     QObject *session = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(progressText(app), QStringLiteral("0%"));
@@ -78,6 +94,7 @@ TEST(LessonUi, UnhandledKeysKeepTheirDefaultEffect)
 {
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    ASSERT_TRUE(openLessons(app));
     // Tab is ignored by the lesson, so it moves keyboard focus to the first
     // focusable control instead of counting as a wrong key.
     app.key(Qt::Key_Tab);

@@ -177,3 +177,50 @@ TEST(Router, StartsHomeAndShowsTheFooterThereOnly)
     EXPECT_FALSE(router.showsFooter());
     EXPECT_EQ(router.documentTitle(), QStringLiteral("404: This page could not be found."));
 }
+
+TEST(Routes, EveryScreenHasAFileAndAMissingOneFallsBackToThePlaceholder)
+{
+    const QString placeholder = QString::fromLatin1(tavimora::kPlaceholderScreenUrl);
+    QSet<QString> urls;
+    for (const tavimora::RouteEntry &e : tavimora::routeTable()) {
+        const QString url = tavimora::screenUrl(QLatin1String(e.screen));
+        EXPECT_TRUE(url.startsWith(QLatin1String("qrc:/Tavimora/"))) << e.route;
+        EXPECT_TRUE(url.endsWith(QLatin1String("Screen.qml"))) << e.route;
+        urls.insert(url);
+    }
+    // "/404" and "/_not-found" share one screen; every other route has its own.
+    EXPECT_EQ(urls.size(), qsizetype(tavimora::routeTable().size()) - 1);
+    EXPECT_TRUE(tavimora::screenUrl(QStringLiteral("nope")).isEmpty());
+
+    // A build with the lesson screen and the home screen, and the bird game in
+    // its own folder of the games module.
+    const auto locate = [](const QString &url) -> QString {
+        if (url == QLatin1String("qrc:/Tavimora/Practice/LessonScreen.qml") ||
+            url == QLatin1String("qrc:/Tavimora/Screens/HomeScreen.qml"))
+            return url;
+        if (url == QLatin1String("qrc:/Tavimora/Games/BirdGameScreen.qml"))
+            return QStringLiteral("qrc:/Tavimora/Games/bird/BirdGameScreen.qml");
+        return {};
+    };
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/learn/"), locate),
+              QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml"));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/nope"), locate),
+              QStringLiteral("qrc:/Tavimora/Screens/HomeScreen.qml"));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/bird"), locate),
+              QStringLiteral("qrc:/Tavimora/Games/bird/BirdGameScreen.qml"));
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/car"), locate), placeholder);
+    EXPECT_EQ(tavimora::screenSource(QStringLiteral("/dictionary/learn"), locate), placeholder);
+}
+
+TEST(Routes, ResourcesAreFoundWhereTheModuleKeptThem)
+{
+    // This binary's own resources: a file at the top of a module and one a
+    // folder further down.
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/TestModule/Top.qml")),
+              QStringLiteral("qrc:/TestModule/Top.qml"));
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/TestModule/Deep.qml")),
+              QStringLiteral("qrc:/TestModule/sub/Deep.qml"));
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/TestModule/Missing.qml")), QString());
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("qrc:/Elsewhere/Top.qml")), QString());
+    EXPECT_EQ(tavimora::locateResource(QStringLiteral("file:/etc/hosts")), QString());
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// "/game": the six typing games, two to a row.
+MenuScreen {
+    route: "/game"
+}

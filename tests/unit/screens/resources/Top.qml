@@ -1,0 +1,1 @@
+// A file at the top of a module's resources.

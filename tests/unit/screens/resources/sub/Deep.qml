@@ -1,0 +1,1 @@
+// A file one folder down in a module's resources.
