@@ -95,8 +95,8 @@ DictionaryGame::DictionaryGame(QObject *parent)
     : QObject(parent)
     , ownScheduler_(std::make_unique<QtScheduler>())
     , ownRandom_(std::make_unique<MtRandom>())
-    , scheduler_(*ownScheduler_)
-    , random_(*ownRandom_)
+    , scheduler_(ownScheduler_.get())
+    , random_(ownRandom_.get())
 {
     connect(&loader_, &AsyncDictionaryLoader::loaded, this, &DictionaryGame::applyLoad);
     loader_.start(AssetStore::builtIn());
@@ -104,8 +104,8 @@ DictionaryGame::DictionaryGame(QObject *parent)
 
 DictionaryGame::DictionaryGame(Scheduler &scheduler, RandomSource &random, QObject *parent)
     : QObject(parent)
-    , scheduler_(scheduler)
-    , random_(random)
+    , scheduler_(&scheduler)
+    , random_(&random)
 {
     connect(&loader_, &AsyncDictionaryLoader::loaded, this, &DictionaryGame::applyLoad);
 }
@@ -113,8 +113,21 @@ DictionaryGame::DictionaryGame(Scheduler &scheduler, RandomSource &random, QObje
 DictionaryGame::~DictionaryGame()
 {
     // An injected scheduler outlives the game: leave no callback into it behind.
-    scheduler_.cancel(clock_);
-    scheduler_.cancel(flashTimer_);
+    scheduler_->cancel(clock_);
+    scheduler_->cancel(flashTimer_);
+}
+
+bool DictionaryGame::setTimeSources(Scheduler &scheduler, RandomSource &random)
+{
+    if (state_ == State::Playing)
+        return false;
+    // Only a flash that outlived its round can still be pending; it ends now.
+    scheduler_->cancel(flashTimer_);
+    flashTimer_ = Scheduler::kNoTimer;
+    setFlashing(false);
+    scheduler_ = &scheduler;
+    random_ = &random;
+    return true;
 }
 
 bool DictionaryGame::loadWith(std::function<DictionaryLoad()> load)
@@ -233,8 +246,8 @@ void DictionaryGame::startGame()
 {
     if (loading_)
         return;
-    scheduler_.cancel(clock_);
-    scheduler_.cancel(flashTimer_);
+    scheduler_->cancel(clock_);
+    scheduler_->cancel(flashTimer_);
     flashTimer_ = Scheduler::kNoTimer;
 
     timeLeft_ = totalTime();
@@ -247,7 +260,7 @@ void DictionaryGame::startGame()
     guard_.setActive(false);
     setCurrent(drawEntry(-1));
     setState(State::Playing);
-    clock_ = scheduler_.startRepeating(kTickMs, [this] { tick(); });
+    clock_ = scheduler_->startRepeating(kTickMs, [this] { tick(); });
 }
 
 void DictionaryGame::openMenu()
@@ -269,7 +282,7 @@ void DictionaryGame::tick()
 {
     if (timeLeft_ <= 1) {
         timeLeft_ = 0;
-        scheduler_.cancel(clock_);
+        scheduler_->cancel(clock_);
         clock_ = Scheduler::kNoTimer;
         emit timeLeftChanged();
         setState(State::Finished);
@@ -286,7 +299,7 @@ int DictionaryGame::drawEntry(int previous) const
         return -1;
     const auto pick = [&] {
         const auto n = pool.size();
-        const auto i = std::min(n - 1, static_cast<std::size_t>(random_.next() * double(n)));
+        const auto i = std::min(n - 1, static_cast<std::size_t>(random_->next() * double(n)));
         return pool[i];
     };
     int chosen = pick();
@@ -408,9 +421,9 @@ void DictionaryGame::completeWord()
     bestStreak_ = std::max(bestStreak_, streak_);
     emit scoreChanged();
 
-    scheduler_.cancel(flashTimer_);
+    scheduler_->cancel(flashTimer_);
     setFlashing(true);
-    flashTimer_ = scheduler_.startOnce(kFlashMs, [this] {
+    flashTimer_ = scheduler_->startOnce(kFlashMs, [this] {
         flashTimer_ = Scheduler::kNoTimer;
         setFlashing(false);
     });
