@@ -306,6 +306,22 @@ TEST_F(GameTest, TrailingSpaceAndWholeUnitsMustBeTypedToComplete)
     EXPECT_EQ(game.wordProgress(), 75);
 }
 
+TEST_F(GameTest, AWordNoKeyCanFinishIsSkippedWithEscape)
+{
+    // A stored line break: neither Enter nor the space bar types it.
+    const QString broken = QStringLiteral("\u1000\n\u1001");
+    start(loadOf({broken, kW1}), kEasy, {broken, kW1});
+    EXPECT_EQ(game.wordCells(), (QStringList{kW1, QStringLiteral(" "), QStringLiteral("\u1001")}));
+    EXPECT_TRUE(game.handleKey(QStringLiteral("u")));
+    for (const char *k : {"Enter", " "})
+        EXPECT_TRUE(game.handleKey(QString::fromLatin1(k))) << k;
+    EXPECT_EQ(game.misses(), 2);
+    EXPECT_EQ(game.typed(), kW1);
+    EXPECT_TRUE(game.handleKey(QStringLiteral("Escape")));
+    EXPECT_EQ(game.word(), kW1);
+    EXPECT_EQ(game.misses(), 2);
+}
+
 TEST(DictionaryGameKeys, AUnitOfSeveralCodePointsIsAcceptedInOnePress)
 {
     // "ကစၢၢ်" ends in U+1062 U+103A, which ">" types at once.
