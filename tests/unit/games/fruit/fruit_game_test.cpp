@@ -5,6 +5,8 @@
 #include "fake_scheduler.h"
 #include "scripted_random.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +43,18 @@ protected:
         for (int i = 0; i < 2 * FruitGame::kStarCount; ++i)
             random.push(i / 100.0);
         game = std::make_unique<FruitGame>(&clock, &random);
+        // Every insertion, removal and change the views are told of is checked
+        // against the rows the models then report.
+        fruitsTester = std::make_unique<QAbstractItemModelTester>(
+            game->fruits(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        effectsTester = std::make_unique<QAbstractItemModelTester>(
+            game->sliceEffects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    void TearDown() override
+    {
+        fruitsTester.reset();
+        effectsTester.reset();
     }
 
     void start(const char *difficulty = "easy", const char *speed = "normal")
@@ -101,6 +115,8 @@ protected:
     FakeScheduler clock;
     ScriptedRandom random;
     std::unique_ptr<FruitGame> game;
+    std::unique_ptr<QAbstractItemModelTester> fruitsTester;
+    std::unique_ptr<QAbstractItemModelTester> effectsTester;
 };
 
 const QString kKa = QStringLiteral("\u1000");           // u
@@ -358,6 +374,29 @@ TEST_F(FruitGameTest, SeveralMissesInOneFrameWithOneLifeLeftEndTheGame)
     EXPECT_DOUBLE_EQ(game->fruitList()[0].y, y);
     EXPECT_FALSE(key("q"));
     EXPECT_EQ(game->fruitCount(), 1);
+}
+
+TEST_F(FruitGameTest, MissesApartInTheListAreAllRemovedAndTheRestKeepTheirOrder)
+{
+    start();
+    firstFrame({kKa, 0.5, 0.5, 0.0}); // slow
+    throwNow({kHsa, 0.5, 0.5, 1.0 - 1e-9}); // fast: far higher after a while
+    throwNow({kKa, 0.5, 0.5, 0.0});
+    throwNow({kHsa, 0.5, 0.5, 1.0 - 1e-9});
+    throwNow({kKa, 0.5, 0.5, 0.0});
+    frame(20);
+    // The slow ones are near 425 px, the fast ones near 345 px: a 330 px arena
+    // misses below 390 px.
+    game->measureArena(330);
+    frame();
+    EXPECT_EQ(ids(), (QList<int>{2, 4}));
+    EXPECT_EQ(game->missed(), 3);
+    EXPECT_EQ(game->lives(), 2);
+    auto *model = game->fruits();
+    ASSERT_EQ(model->rowCount(), 2);
+    const int idRole = model->roleNames().key("fruitId");
+    EXPECT_EQ(model->index(0, 0).data(idRole).toInt(), 2);
+    EXPECT_EQ(model->index(1, 0).data(idRole).toInt(), 4);
 }
 
 // --- keys ------------------------------------------------------------------
