@@ -92,14 +92,14 @@ void BM_FruitFrame100Fruits20Effects(benchmark::State &state)
 }
 BENCHMARK(BM_FruitFrame100Fruits20Effects)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same frame after a long stall: three motion steps, and the fruits near
-// the bottom fall out as misses.
+// A frame after a long stall: three motion steps, which carry the slowest of
+// the fruits, 104 steps into their flight, below the miss line.
 void BM_FruitStalledFrame(benchmark::State &state)
 {
     Arena a;
     timed(state, [&] {
               a.fill();
-              for (int i = 0; i < 100; ++i) {
+              for (int i = 0; i < 103; ++i) {
                   a.clock.now += 16;
                   a.game.advanceFrame(double(a.clock.now));
               }
@@ -108,6 +108,7 @@ void BM_FruitStalledFrame(benchmark::State &state)
               a.clock.now += 500;
               a.game.advanceFrame(double(a.clock.now));
           });
+    state.counters["missed"] = a.game.missed();
 }
 BENCHMARK(BM_FruitStalledFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
