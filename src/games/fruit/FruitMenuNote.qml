@@ -1,0 +1,13 @@
+import QtQuick
+import Tavimora.Screens
+
+// The line under a row of choices that describes the selected one.
+Text {
+    width: parent ? parent.width : implicitWidth
+    wrapMode: Text.Wrap
+    font.family: Theme.karenFont
+    font.pixelSize: 14
+    color: Theme.textMuted
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Tavimora.Screens
+
+// One fruit: its Karen text on a gradient tile with a blue glow. It takes no
+// clicks; only keys slice.
+Item {
+    id: tile
+    // Set from the fruit list's roles when the tile is a Repeater's delegate.
+    required property string character
+    required property color colorFrom
+    required property color colorTo
+
+    implicitWidth: label.implicitWidth + 36
+    implicitHeight: label.height + 16
+    width: implicitWidth
+    height: implicitHeight
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: character
+
+    // The glow (a wide faint blur and a tight brighter one) as rings of
+    // translucent blue; each ring adds a little, so the light fades outwards
+    // in small steps.
+    Repeater {
+        model: [24, 20, 17, 14, 11.5, 9, 7, 5, 3.5, 2]
+        Rectangle {
+            required property real modelData
+            anchors.fill: parent
+            anchors.margins: -modelData
+            radius: 14 + modelData
+            color: Qt.rgba(76 / 255, 110 / 255, 245 / 255, modelData > 8 ? 0.035 : 0.05)
+        }
+    }
+    FruitGradientBox {
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: 13
+        from: tile.colorFrom
+        to: tile.colorTo
+    }
+    // Drawn over the gradient's edge, which this smooth outline also hides.
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: "transparent"
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.3)
+    }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: tile.character
+        color: "white"
+        font.family: Theme.karenFont
+        font.pixelSize: 22
+        font.bold: true
+        wrapMode: Text.NoWrap
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 28
+        verticalAlignment: Text.AlignVCenter
+    }
+}

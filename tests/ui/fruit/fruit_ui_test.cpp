@@ -1,0 +1,226 @@
+#include "ui_app.h"
+
+#include "keyboard/key_map.h"
+#include "screens/theme_controller.h"
+
+#include <QAbstractItemModel>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tavimora::ui::UiApp;
+
+namespace {
+
+const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/FruitGameScreen.qml");
+
+QString keyFor(const QString &output)
+{
+    for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
+        if (e.output == output)
+            return e.key;
+    }
+    return {};
+}
+
+// The keys that slice a fruit: its own key, or one key per code point for the
+// composites no single key gives.
+QStringList keysFor(const QString &text)
+{
+    if (const QString k = keyFor(text); !k.isEmpty())
+        return {k};
+    QStringList keys;
+    for (QChar c : text)
+        keys << keyFor(QString(c));
+    return keys;
+}
+
+class FruitScreen {
+public:
+    explicit FruitScreen(UiApp &app) : app_(app)
+    {
+        QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+        if (!loader)
+            return;
+        loader->setProperty("source", kScreenUrl);
+        app.settle(400);
+        screen_ = qvariant_cast<QQuickItem *>(loader->property("item"));
+        game_ = app.findObject(QStringLiteral("fruitGame"));
+    }
+
+    bool ok() const { return screen_ && game_; }
+    QQuickItem *screen() const { return screen_; }
+    QObject *game() const { return game_; }
+
+    bool click(const char *objectName)
+    {
+        QQuickItem *item = app_.find(QString::fromLatin1(objectName));
+        if (!item)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(app_.window(), Qt::LeftButton, {}, centre.toPoint());
+        app_.settle(60);
+        return true;
+    }
+
+    QStringList fruitTexts() const
+    {
+        auto *model = qvariant_cast<QAbstractItemModel *>(game_->property("fruits"));
+        QStringList texts;
+        if (!model)
+            return texts;
+        const int role = model->roleNames().key("character");
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data(role).toString();
+        return texts;
+    }
+
+    // Slices every fruit in the arena now, each by its own keys.
+    int sliceAll()
+    {
+        int pressed = 0;
+        for (const QString &text : fruitTexts()) {
+            for (const QString &k : keysFor(text)) {
+                app_.type(k);
+                ++pressed;
+            }
+        }
+        app_.settle(30);
+        return pressed;
+    }
+
+    int intProperty(const char *name) const { return game_->property(name).toInt(); }
+    QString state() const { return game_->property("gameState").toString(); }
+
+private:
+    UiApp &app_;
+    QQuickItem *screen_ = nullptr;
+    QObject *game_ = nullptr;
+};
+
+QString textOf(UiApp &app, const char *objectName)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(objectName));
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(objectName));
+}
+
+void playARound(UiApp &app, const QString &theme)
+{
+    tavimora::ThemeController::instance()->setTheme(theme);
+    FruitScreen fruit(app);
+    ASSERT_TRUE(fruit.ok());
+    EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Fruit Kavrel Typing"));
+    ASSERT_NE(app.find(QStringLiteral("fruitSettingsCard")), nullptr);
+    EXPECT_EQ(fruit.state(), QStringLiteral("menu"));
+
+    // Keys on the menu are the window's own: nothing is typed into the game.
+    app.type(QStringLiteral("u"));
+    EXPECT_EQ(fruit.game()->property("typedDisplay").toString(), QString());
+
+    ASSERT_TRUE(fruit.click("fruitDifficulty_hard"));
+    ASSERT_TRUE(fruit.click("fruitSpeed_fast"));
+    EXPECT_EQ(fruit.game()->property("difficulty").toString(), QStringLiteral("hard"));
+    EXPECT_EQ(fruit.game()->property("throwIntervalMs").toInt(), 538);
+    app.screenshot(QStringLiteral("fruit_menu_") + theme);
+
+    ASSERT_TRUE(fruit.click("fruitStartButton"));
+    EXPECT_EQ(fruit.state(), QStringLiteral("playing"));
+    ASSERT_NE(app.find(QStringLiteral("fruitArena")), nullptr);
+    // The arena fills the page body under the counters.
+    QQuickItem *arena = app.find(QStringLiteral("fruitArena"));
+    EXPECT_GE(arena->height(), 280);
+    EXPECT_EQ(fruit.intProperty("arenaHeight"), qRound(arena->height() - 4));
+
+    // Let a few fruits fly, then slice them all for a combo.
+    app.settle(1400);
+    EXPECT_GE(fruit.fruitTexts().size(), 2);
+    app.screenshot(QStringLiteral("fruit_flight_") + theme);
+    int rounds = 0;
+    while (fruit.intProperty("combo") < 3 && rounds++ < 20) {
+        fruit.sliceAll();
+        app.settle(400);
+    }
+    EXPECT_GE(fruit.intProperty("combo"), 3);
+    EXPECT_EQ(fruit.intProperty("score"), 20 * fruit.intProperty("sliced"));
+    // One more slice, caught while its effect is showing.
+    for (int i = 0; i < 40 && fruit.fruitTexts().isEmpty(); ++i)
+        app.settle(50);
+    app.settle(250);
+    fruit.sliceAll();
+    app.settle(120);
+    EXPECT_NE(app.find(QStringLiteral("fruitComboBadge")), nullptr);
+    app.screenshot(QStringLiteral("fruit_combo_") + theme);
+
+    // Enter is consumed and shown in the typed display; Escape is not the game's.
+    app.key(Qt::Key_Return);
+    app.settle(30);
+    EXPECT_EQ(fruit.game()->property("typedDisplay").toString(), QStringLiteral("Enter"));
+    EXPECT_EQ(textOf(app, "fruitTypedValue"), QStringLiteral("Enter"));
+    app.settle(400);
+    EXPECT_EQ(textOf(app, "fruitTypedValue"), QStringLiteral("-"));
+
+    // Stop slicing: five misses end the game.
+    for (int i = 0; i < 200 && fruit.state() == QStringLiteral("playing"); ++i)
+        app.settle(50);
+    ASSERT_EQ(fruit.state(), QStringLiteral("finished"));
+    app.settle(200);
+    EXPECT_EQ(textOf(app, "fruitResultTitle"), QStringLiteral("Game Over!"));
+    EXPECT_EQ(fruit.intProperty("lives"), 0);
+    EXPECT_GE(fruit.intProperty("missed"), 5);
+    app.screenshot(QStringLiteral("fruit_result_") + theme);
+
+    // Settings keeps the choices; Play Again starts at once.
+    ASSERT_TRUE(fruit.click("fruitSettings"));
+    EXPECT_EQ(fruit.state(), QStringLiteral("menu"));
+    EXPECT_EQ(fruit.game()->property("speed").toString(), QStringLiteral("fast"));
+    ASSERT_TRUE(fruit.click("fruitStartButton"));
+    EXPECT_EQ(fruit.state(), QStringLiteral("playing"));
+    EXPECT_EQ(fruit.intProperty("lives"), 5);
+    EXPECT_EQ(fruit.intProperty("score"), 0);
+
+    QSignalSpy navigate(fruit.screen(), SIGNAL(navigate(QString)));
+    ASSERT_TRUE(fruit.click("backButton"));
+    ASSERT_EQ(navigate.size(), 1);
+    EXPECT_EQ(navigate.at(0).at(0).toString(), QStringLiteral("/game"));
+}
+
+} // namespace
+
+TEST(FruitUi, ARoundInTheLightTheme)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    playARound(app, QStringLiteral("light"));
+}
+
+TEST(FruitUi, ARoundInTheDarkTheme)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    playARound(app, QStringLiteral("dark"));
+}
+
+TEST(FruitUi, NarrowWindowStacksTheMenu)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    app.window()->resize(600, 900);
+    app.settle(200);
+    FruitScreen fruit(app);
+    ASSERT_TRUE(fruit.ok());
+    // Two columns of speeds: "Fast" starts the second row under "Slow".
+    QQuickItem *slow = app.find(QStringLiteral("fruitSpeed_slow"));
+    QQuickItem *fast = app.find(QStringLiteral("fruitSpeed_fast"));
+    ASSERT_TRUE(slow && fast);
+    EXPECT_EQ(fast->x(), slow->x());
+    EXPECT_GT(fast->y(), slow->y());
+    app.screenshot(QStringLiteral("fruit_menu_narrow_light"));
+}
+
+int main(int argc, char **argv)
+{
+    return tavimora::ui::runUiTests(argc, argv);
+}
