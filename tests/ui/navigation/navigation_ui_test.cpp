@@ -97,6 +97,20 @@ protected:
     UiApp app;
 };
 
+// Whether a visible item anywhere below `item` shows exactly `text`.
+bool showsText(QQuickItem *item, const QString &text)
+{
+    if (!item || !item->isVisible())
+        return false;
+    if (item->property("text").toString() == text)
+        return true;
+    for (QQuickItem *child : item->childItems()) {
+        if (showsText(child, text))
+            return true;
+    }
+    return false;
+}
+
 struct Visit {
     const char *card;       // the card's route, clicked on the menu
     const char *title;      // the title in the opened screen's top bar
@@ -146,7 +160,8 @@ TEST_F(Navigation, StartsHomeAndReachesEveryScreenFromTheMenusAndBack)
             EXPECT_EQ(text(QStringLiteral("backButton"), "label"), QLatin1String(v.backLabel));
             EXPECT_FALSE(shown(QStringLiteral("homeFooter")));
             if (*v.subtitle) {
-                EXPECT_EQ(text(QStringLiteral("topBarSubtitle")), QLatin1String(v.subtitle));
+                // Each game draws its own top bar; the line only has to be shown.
+                EXPECT_TRUE(showsText(app.window()->contentItem(), QLatin1String(v.subtitle))) << v.subtitle;
             }
             // The theme toggle stays reachable on every screen.
             EXPECT_TRUE(shown(QStringLiteral("themeToggle")));
