@@ -13,7 +13,6 @@ using tavimora::ui::UiApp;
 
 namespace {
 
-const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/BirdGameScreen.qml");
 
 bool visible(UiApp &app, const char *name)
 {
@@ -36,7 +35,7 @@ QObject *openBirdScreen(UiApp &app, int width, int height)
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     if (!loader)
         return nullptr;
-    loader->setProperty("source", kScreenUrl);
+    app.openRoute(QStringLiteral("/game/bird"), 0);
     app.settle(400);
     return app.findObject(QStringLiteral("birdGame"));
 }

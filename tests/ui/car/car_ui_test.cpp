@@ -84,7 +84,7 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     tavimora::ThemeController::instance()->setTheme(theme);
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     ASSERT_NE(loader, nullptr);
-    loader->setProperty("source", QStringLiteral("qrc:/Tavimora/Games/CarGameScreen.qml"));
+    app.openRoute(QStringLiteral("/game/car"), 0);
     app.settle(500);
     QObject *game = app.findObject(QStringLiteral("raceGame"));
     ASSERT_NE(game, nullptr);

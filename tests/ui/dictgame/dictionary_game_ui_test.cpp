@@ -19,7 +19,6 @@ using tavimora::ui::UiApp;
 
 namespace {
 
-const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/DictionaryGameScreen.qml");
 
 // The key values that type `word` one code point at a time; empty when some
 // code point has no key of its own.
@@ -76,7 +75,7 @@ DictionaryGame *openGame(UiApp &app)
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     if (!loader)
         return nullptr;
-    loader->setProperty("source", kScreenUrl);
+    app.openRoute(QStringLiteral("/game/dictionary"), 0);
     app.settle(50);
     auto *game = qobject_cast<DictionaryGame *>(app.findObject(QStringLiteral("dictionaryGame")));
     if (!game)

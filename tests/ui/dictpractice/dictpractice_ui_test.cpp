@@ -17,26 +17,16 @@ using tavimora::ui::UiApp;
 
 namespace {
 
-const char *const kScreenUrl = "qrc:/Tavimora/Practice/DictionaryPracticeScreen.qml";
 
 // Shows the dictionary practice in the program's window, the way the app frame
 // opens a route: a fresh screen, a fresh model, a fresh read.
 DictionaryPractice *openScreen(UiApp &app)
 {
-    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
-    if (!loader)
-        return nullptr;
-    // The start-up code collects QML warnings into a list that lives only while
-    // the window is being created, and leaves its collector connected; a
-    // warning after start-up would write through a dangling reference. Warnings
-    // still reach the log, which is where a test run shows them.
-    if (QQmlEngine *engine = qmlEngine(loader))
-        QObject::disconnect(engine, &QQmlEngine::warnings, nullptr, nullptr);
-    loader->setProperty("source", QString());
-    // The old screen and its model go now, not at the next turn of the event
-    // loop, so the name below can only find the new model.
+    // Through home first, so the old screen and its model go now, not at the
+    // next turn of the event loop, and the name below can only find the new one.
+    app.openRoute(QStringLiteral("/"), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    loader->setProperty("source", QString::fromLatin1(kScreenUrl));
+    app.openRoute(QStringLiteral("/dictionary/learn"), 0);
     return qobject_cast<DictionaryPractice *>(app.findObject(QStringLiteral("dictionaryPractice")));
 }
 
@@ -184,7 +174,7 @@ TEST(DictionaryPracticeUi, ClosingTheScreenWhileLoadingLeavesTheWindowWorking)
     // screens that are gone, and none of them may land anywhere.
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(openScreen(app), nullptr);
-        loader->setProperty("source", QStringLiteral("qrc:/Tavimora/Practice/LessonScreen.qml"));
+        app.openRoute(QStringLiteral("/learn"), 0);
     }
     app.settle(1500);
     EXPECT_EQ(app.findObject(QStringLiteral("dictionaryPractice")), nullptr);

@@ -14,7 +14,6 @@ using tavimora::ui::UiApp;
 
 namespace {
 
-const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/FruitGameScreen.qml");
 
 QString keyFor(const QString &output)
 {
@@ -44,7 +43,7 @@ public:
         QObject *loader = app.findObject(QStringLiteral("screenLoader"));
         if (!loader)
             return;
-        loader->setProperty("source", kScreenUrl);
+        app.openRoute(QStringLiteral("/game/fruit-kavrel"), 0);
         app.settle(400);
         screen_ = qvariant_cast<QQuickItem *>(loader->property("item"));
         game_ = app.findObject(QStringLiteral("fruitGame"));

@@ -88,7 +88,8 @@ protected:
     {
         QTest::qWait(kSettleMs);
         QImage last = ui.window()->grabWindow();
-        QTest::qWaitFor([&] {
+        // Not fatal if it never settles: the checks that follow say what is wrong.
+        (void)QTest::qWaitFor([&] {
             QTest::qWait(100);
             QImage now = ui.window()->grabWindow();
             const bool still = now == last;

@@ -17,7 +17,6 @@ using tavimora::ui::UiApp;
 
 namespace {
 
-const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/NormalGameScreen.qml");
 
 // Key presses that type `target`, each the key whose output continues the
 // target furthest. Keys that type several code points are left by the game to
@@ -59,7 +58,7 @@ struct NormalScreen {
         QObject *loader = app.findObject(QStringLiteral("screenLoader"));
         if (!loader)
             return false;
-        loader->setProperty("source", kScreenUrl);
+        app.openRoute(QStringLiteral("/game/normal"), 0);
         app.settle(500);
         game = app.findObject(QStringLiteral("normalGame"));
         return game != nullptr;

@@ -40,9 +40,11 @@ UiApp::UiApp()
     context_ = std::make_unique<AppContext>(std::move(*ctx));
     main_ = createMainWindow(*qGuiApp, *context_);
     if (main_.window) {
-        QTest::qWaitForWindowExposed(main_.window, 5000);
+        // Without a window manager activation can lag; the tests that need
+        // keys check the outcome themselves, so neither wait is fatal here.
+        (void)QTest::qWaitForWindowExposed(main_.window, 5000);
         main_.window->requestActivate();
-        QTest::qWaitForWindowActive(main_.window, 5000);
+        (void)QTest::qWaitForWindowActive(main_.window, 5000);
         settle(300);
     }
 }
@@ -61,6 +63,17 @@ QQuickItem *UiApp::find(const QString &objectName) const
 QObject *UiApp::findObject(const QString &objectName) const
 {
     return main_.window ? main_.window->findChild<QObject *>(objectName) : nullptr;
+}
+
+QQuickItem *UiApp::openRoute(const QString &path, int settleMs)
+{
+    QObject *router = findObject(QStringLiteral("router"));
+    QObject *loader = findObject(QStringLiteral("screenLoader"));
+    if (!router || !loader)
+        return nullptr;
+    QMetaObject::invokeMethod(router, "navigate", Q_ARG(QString, path));
+    settle(settleMs);
+    return loader->property("item").value<QQuickItem *>();
 }
 
 void UiApp::settle(int ms)

@@ -26,6 +26,9 @@ public:
     // content; nullptr when there is none.
     QQuickItem *find(const QString &objectName) const;
     QObject *findObject(const QString &objectName) const;
+    // Navigates as a menu card or back button would, and returns the new
+    // screen (nullptr when none is shown).
+    QQuickItem *openRoute(const QString &path, int settleMs = 400);
     // Lets animations, bindings and rendering settle.
     void settle(int ms = 100);
     // Saves the window's picture as screenshots/<name>.png under the build tree.
