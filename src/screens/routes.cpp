@@ -1,5 +1,7 @@
 #include "screens/routes.h"
 
+#include "shell/asset_store.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,61 +86,6 @@ const RouteEntry &homeEntry()
     return kRoutes.front();
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// A "%" without two hex digits after it is kept as it is.
-QByteArray percentDecode(const QByteArray &in)
-{
-    QByteArray out;
-    out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '%' && i + 2 < in.size()) {
-            const int hi = hexValue(in[i + 1]);
-            const int lo = hexValue(in[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out.append(char(hi * 16 + lo));
-                i += 2;
-                continue;
-            }
-        }
-        out.append(in[i]);
-    }
-    return out;
-}
-
-// The same candidate the shell's asset lookup forms. The order matters: the
-// trailing "/" goes before decoding, so an escaped "%2F" at the end survives and
-// the path names nothing.
-QString candidateFor(const QString &path)
-{
-    QString p = path;
-    qsizetype cut = -1;
-    for (QChar stop : {u'?', u'#'}) {
-        const qsizetype at = p.indexOf(stop);
-        if (at >= 0 && (cut < 0 || at < cut))
-            cut = at;
-    }
-    if (cut >= 0)
-        p.truncate(cut);
-    if (p.endsWith(u'/'))
-        p.chop(1);
-    p = QString::fromUtf8(percentDecode(p.toUtf8()));
-    if (p.isEmpty())
-        return QStringLiteral("index.html");
-    if (p.startsWith(u'/'))
-        p.remove(0, 1);
-    return p;
-}
-
 // The page a screen is served from: each route is a folder with its own
 // index.html, and the not-found page is also written out as a plain "404.html".
 const RouteEntry *entryForPage(const QString &key)
@@ -165,7 +112,9 @@ std::span<const RouteEntry> routeTable()
 
 const RouteEntry &resolveRoute(const QString &path)
 {
-    const QString c = candidateFor(path);
+    // The same candidate the shell's asset lookup forms, so a route resolves
+    // exactly as its page would.
+    const QString c = AssetStore::candidateFor(path);
     for (const QString &key : {c, c + QLatin1String(".html"), c + QLatin1String("/index.html")}) {
         if (const RouteEntry *e = entryForPage(key))
             return *e;
