@@ -3,6 +3,14 @@
 include_directories(${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GAME_SOURCES underwater/underwater_game.h underwater/underwater_game.cpp)
 set(underwater_qml
+  underwater/UnderwaterGameScreen.qml
+  underwater/SeaMenuPanel.qml
+  underwater/SeaArena.qml
+  underwater/SeaAnimalSprite.qml
+  underwater/SeaStatusStrip.qml
+  underwater/SeaResultCard.qml
+  underwater/SeaButton.qml
+  underwater/SeaPictures.js
 )
 # Games' QML files sit at the top of the module: qrc:/Tavimora/Games/<name>.qml.
 foreach(f IN LISTS underwater_qml)
