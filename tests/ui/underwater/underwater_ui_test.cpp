@@ -1,6 +1,7 @@
 #include "ui_app.h"
 
 #include "games/strip/game_keyboard_strip.h"
+#include "games/underwater/underwater_game.h"
 #include "screens/theme_controller.h"
 
 #include <QFont>
@@ -220,6 +221,44 @@ TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
     click(app, "backButton");
     ASSERT_EQ(navigate.count(), 1);
     EXPECT_EQ(navigate.at(0).at(0).toString(), QStringLiteral("/game"));
+}
+
+TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    setTheme(app, "light");
+    app.window()->resize(1400, 900);
+    app.settle(100);
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    ASSERT_NE(loader, nullptr);
+    // No event is processed from here until the failure is handed in, so the
+    // real read, delivered through the event loop, cannot land first.
+    loader->setProperty("source", kScreenUrl);
+    auto *game = qobject_cast<tavimora::UnderwaterGame *>(app.findObject(QStringLiteral("underwaterGame")));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->loading());
+    EXPECT_TRUE(visible(app, "seaLoadingLine"));
+    EXPECT_FALSE(visible(app, "seaErrorBox"));
+    EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
+    EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
+
+    tavimora::DictionaryLoad failed;
+    failed.status = tavimora::DictionaryLoad::kStoreErrorStatus;
+    failed.error = QStringLiteral("asset missing");
+    game->applyLoad(failed);
+    app.settle(1000); // the real read lands now and is dropped
+    EXPECT_FALSE(visible(app, "seaLoadingLine"));
+    EXPECT_TRUE(visible(app, "seaErrorBox"));
+    EXPECT_EQ(textOf(app, "seaErrorText"), QStringLiteral("Failed to load words (500)"));
+    EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
+    EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
+    click(app, "startSeaTyping");
+    app.settle(100);
+    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
+    app.screenshot(QStringLiteral("underwater_menu_error_1400_light"));
+    setTheme(app, "dark");
+    app.screenshot(QStringLiteral("underwater_menu_error_1400_dark"));
 }
 
 int main(int argc, char **argv)
