@@ -1,0 +1,267 @@
+#include "ui_app.h"
+
+#include "games/strip/game_keyboard_strip.h"
+#include "games/underwater/underwater_game.h"
+#include "screens/theme_controller.h"
+
+#include <QFont>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tavimora::ui::UiApp;
+
+namespace {
+
+const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/UnderwaterGameScreen.qml");
+
+bool visible(UiApp &app, const char *name)
+{
+    return app.find(QString::fromLatin1(name)) != nullptr;
+}
+
+QString textOf(UiApp &app, const char *name)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(name));
+    return item ? item->property("text").toString() : QStringLiteral("<missing>");
+}
+
+void click(UiApp &app, const char *name)
+{
+    QQuickItem *item = app.find(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void setTheme(UiApp &app, const char *theme)
+{
+    tavimora::ThemeController::instance()->setTheme(QString::fromLatin1(theme));
+    app.settle(200);
+}
+
+// Opens the underwater screen in a window of this size; the game, or nullptr.
+QObject *openScreen(UiApp &app, int width, int height)
+{
+    app.window()->resize(width, height);
+    app.settle(100);
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    if (!loader)
+        return nullptr;
+    loader->setProperty("source", kScreenUrl);
+    QCoreApplication::processEvents();
+    return app.findObject(QStringLiteral("underwaterGame"));
+}
+
+bool waitLoaded(UiApp &app, QObject *game)
+{
+    for (int i = 0; i < 100 && game->property("loading").toBool(); ++i)
+        app.settle(50);
+    app.settle(300);
+    return !game->property("loading").toBool();
+}
+
+// Types the key of the next target's next unit; false when no animal is there.
+bool typeNextUnit(UiApp &app, QObject *game)
+{
+    const QString key = tavimora::stripTargetKey(game->property("nextTargetToken").toString());
+    if (key.isEmpty())
+        return false;
+    app.type(key);
+    return true;
+}
+
+} // namespace
+
+TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    setTheme(app, "light");
+    QObject *game = openScreen(app, 1400, 900);
+    ASSERT_NE(game, nullptr);
+
+    // The dictionary is read in the background: until it is in, no words and
+    // no start.
+    if (game->property("loading").toBool()) {
+        EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
+        EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
+    }
+    ASSERT_TRUE(waitLoaded(app, game));
+    EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Underwater Sea Animal Typing"));
+    EXPECT_TRUE(visible(app, "seaMenu"));
+    EXPECT_TRUE(visible(app, "seaStatusStrip"));
+    EXPECT_FALSE(visible(app, "seaArena"));
+    EXPECT_FALSE(visible(app, "seaLoadingLine"));
+    EXPECT_FALSE(visible(app, "seaErrorBox"));
+    const int words = game->property("readyWordCount").toInt();
+    EXPECT_GT(words, 0);
+    EXPECT_EQ(textOf(app, "seaWordSourceText"),
+              QStringLiteral("Word source: `public/karentoenglish.json` \u2022 Ready words: %1").arg(words));
+    EXPECT_TRUE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
+    EXPECT_EQ(textOf(app, "seaStatusValue-Target"), QStringLiteral("Target: -"));
+    app.screenshot(QStringLiteral("underwater_menu_1400_light"));
+    setTheme(app, "dark");
+    app.screenshot(QStringLiteral("underwater_menu_1400_dark"));
+
+    // Keys are not the game's on the menu.
+    app.key(Qt::Key_Escape);
+    app.type(QStringLiteral("u"));
+    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
+
+    click(app, "seaDifficulty-hard");
+    EXPECT_EQ(game->property("difficulty").toString(), QStringLiteral("hard"));
+    click(app, "startSeaTyping");
+    app.settle(100);
+    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    EXPECT_TRUE(visible(app, "seaArena"));
+    EXPECT_TRUE(visible(app, "seaKeyboardStrip"));
+    EXPECT_FALSE(visible(app, "seaMenu"));
+
+    QQuickItem *arena = app.find(QStringLiteral("seaArena"));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->height(), 351); // 39 % of 900 px
+    EXPECT_EQ(game->property("arenaWidth").toInt(), qRound(arena->width() - 4));
+    EXPECT_EQ(game->property("arenaHeight").toInt(), 347);
+
+    // Animals swim in from the right with their words.
+    app.settle(3500);
+    QObject *animals = game->property("animals").value<QObject *>();
+    ASSERT_NE(animals, nullptr);
+    EXPECT_GE(animals->property("count").toInt(), 2);
+    QQuickItem *word = app.find(QStringLiteral("seaWord"));
+    ASSERT_NE(word, nullptr);
+    QQuickItem *sprite = word->parentItem()->parentItem();
+    const QString text = sprite->property("word").toString();
+    EXPECT_EQ(word->property("font").value<QFont>().pixelSize(), text.size() <= 7 ? 36 : 28) << text.toStdString();
+
+    // The strip lights the key of the target's next unit; typing it scores.
+    const QString targetKey = tavimora::stripTargetKey(game->property("nextTargetToken").toString());
+    ASSERT_FALSE(targetKey.isEmpty());
+    QQuickItem *key = app.find(QStringLiteral("stripKey-") + targetKey);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->property("look").toString(), QStringLiteral("target"));
+    ASSERT_TRUE(typeNextUnit(app, game));
+    app.settle(60);
+    EXPECT_GE(game->property("score").toInt(), 3);
+    EXPECT_EQ(game->property("mistakes").toInt(), 0);
+    app.settle(400);
+    ASSERT_TRUE(typeNextUnit(app, game));
+    app.settle(60);
+    app.screenshot(QStringLiteral("underwater_play_1400_dark"));
+    setTheme(app, "light");
+    app.screenshot(QStringLiteral("underwater_play_1400_light"));
+
+    // Escape gives up the nearest animal for a heart.
+    app.key(Qt::Key_Escape);
+    app.settle(60);
+    EXPECT_EQ(game->property("lives").toInt(), 4);
+    EXPECT_EQ(game->property("missedCreatures").toInt(), 1);
+    EXPECT_EQ(textOf(app, "seaStatusValue-Typed"), QStringLiteral("skip"));
+    EXPECT_EQ(textOf(app, "seaStatusValue-Hearts"), QStringLiteral("\u27644/5"));
+    app.settle(400);
+    EXPECT_EQ(textOf(app, "seaStatusValue-Typed"), QStringLiteral("-"));
+
+    // Narrower window: no status strip, a lower arena measured again.
+    app.window()->resize(1100, 800);
+    app.settle(300);
+    EXPECT_FALSE(visible(app, "seaStatusStrip"));
+    EXPECT_EQ(arena->height(), 280); // 35 % of 800 px
+    EXPECT_EQ(game->property("arenaHeight").toInt(), 276);
+    EXPECT_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
+    app.settle(1500);
+    typeNextUnit(app, game);
+    app.settle(60);
+    app.screenshot(QStringLiteral("underwater_play_1100_light"));
+    setTheme(app, "dark");
+    app.screenshot(QStringLiteral("underwater_play_1100_dark"));
+    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+}
+
+TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    setTheme(app, "light");
+    QObject *game = openScreen(app, 1400, 900);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(waitLoaded(app, game));
+    click(app, "startSeaTyping");
+
+    for (int i = 0; i < 60 && game->property("gameState").toString() == QLatin1String("playing"); ++i) {
+        app.settle(300);
+        app.key(Qt::Key_Escape);
+    }
+    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
+    app.settle(300);
+    EXPECT_TRUE(visible(app, "seaResult"));
+    EXPECT_FALSE(visible(app, "seaArena"));
+    EXPECT_EQ(textOf(app, "seaResultTitle"), QStringLiteral("Game Over!"));
+    EXPECT_EQ(textOf(app, "seaResultMissedValue"), QStringLiteral("5"));
+    EXPECT_EQ(textOf(app, "seaResultMistakesValue"), QStringLiteral("0"));
+    app.screenshot(QStringLiteral("underwater_result_1400_light"));
+    setTheme(app, "dark");
+    app.screenshot(QStringLiteral("underwater_result_1400_dark"));
+
+    click(app, "seaSettings");
+    app.settle(200);
+    EXPECT_TRUE(visible(app, "seaMenu"));
+    EXPECT_EQ(textOf(app, "seaStatusValue-Missed"), QStringLiteral("5"));
+    app.settle(1100);
+    QQuickItem *fill = app.find(QStringLiteral("seaTimeBarFill"));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->width(), 0);
+
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    QQuickItem *screen = loader->property("item").value<QQuickItem *>();
+    ASSERT_NE(screen, nullptr);
+    QSignalSpy navigate(screen, SIGNAL(navigate(QString)));
+    click(app, "backButton");
+    ASSERT_EQ(navigate.count(), 1);
+    EXPECT_EQ(navigate.at(0).at(0).toString(), QStringLiteral("/game"));
+}
+
+TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    setTheme(app, "light");
+    app.window()->resize(1400, 900);
+    app.settle(100);
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    ASSERT_NE(loader, nullptr);
+    // No event is processed from here until the failure is handed in, so the
+    // real read, delivered through the event loop, cannot land first.
+    loader->setProperty("source", kScreenUrl);
+    auto *game = qobject_cast<tavimora::UnderwaterGame *>(app.findObject(QStringLiteral("underwaterGame")));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->loading());
+    EXPECT_TRUE(visible(app, "seaLoadingLine"));
+    EXPECT_FALSE(visible(app, "seaErrorBox"));
+    EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
+    EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
+
+    tavimora::DictionaryLoad failed;
+    failed.status = tavimora::DictionaryLoad::kStoreErrorStatus;
+    failed.error = QStringLiteral("asset missing");
+    game->applyLoad(failed);
+    app.settle(1000); // the real read lands now and is dropped
+    EXPECT_FALSE(visible(app, "seaLoadingLine"));
+    EXPECT_TRUE(visible(app, "seaErrorBox"));
+    EXPECT_EQ(textOf(app, "seaErrorText"), QStringLiteral("Failed to load words (500)"));
+    EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
+    EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
+    click(app, "startSeaTyping");
+    app.settle(100);
+    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
+    app.screenshot(QStringLiteral("underwater_menu_error_1400_light"));
+    setTheme(app, "dark");
+    app.screenshot(QStringLiteral("underwater_menu_error_1400_dark"));
+}
+
+int main(int argc, char **argv)
+{
+    return tavimora::ui::runUiTests(argc, argv);
+}
