@@ -15,8 +15,6 @@ using tavimora::ui::UiApp;
 
 namespace {
 
-const QString kScreenUrl = QStringLiteral("qrc:/Tavimora/Games/UnderwaterGameScreen.qml");
-
 bool visible(UiApp &app, const char *name)
 {
     return app.find(QString::fromLatin1(name)) != nullptr;
@@ -50,7 +48,8 @@ QObject *openScreen(UiApp &app, int width, int height)
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     if (!loader)
         return nullptr;
-    loader->setProperty("source", kScreenUrl);
+    QMetaObject::invokeMethod(app.findObject(QStringLiteral("router")), "navigate",
+                              Q_ARG(QString, QStringLiteral("/game/underwater")));
     QCoreApplication::processEvents();
     return app.findObject(QStringLiteral("underwaterGame"));
 }
@@ -234,7 +233,8 @@ TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
     ASSERT_NE(loader, nullptr);
     // No event is processed from here until the failure is handed in, so the
     // real read, delivered through the event loop, cannot land first.
-    loader->setProperty("source", kScreenUrl);
+    QMetaObject::invokeMethod(app.findObject(QStringLiteral("router")), "navigate",
+                              Q_ARG(QString, QStringLiteral("/game/underwater")));
     auto *game = qobject_cast<tavimora::UnderwaterGame *>(app.findObject(QStringLiteral("underwaterGame")));
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->loading());
