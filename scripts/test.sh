@@ -15,7 +15,9 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 status=0
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24" \
+# -noreset: Xvfb otherwise resets whenever its last client leaves, and a test
+# that connects during the reset is refused; tests come and go all the time.
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" \
   ctest --test-dir build --output-on-failure -j 2 || status=$?
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \

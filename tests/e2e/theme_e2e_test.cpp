@@ -59,7 +59,8 @@ Looks runOnce(const QString &home, bool toggle, const QString &shotName)
     Looks run;
     X11App app(home);
     if (!app.start()) {
-        ADD_FAILURE() << "the program did not start: " << app.process().errorString().toStdString();
+        ADD_FAILURE() << "the program did not start: "
+                      << (app.hasDisplay() ? app.process().errorString().toStdString() : "no X display");
         return run;
     }
     const auto win = app.waitForWindow(kTitle);

@@ -56,7 +56,13 @@ Window findByTitle(Display *d, Window w, const QString &title)
 
 X11App::X11App(const QString &home) : home_(home)
 {
-    display_ = XOpenDisplay(nullptr);
+    // An X server refuses connections for a moment while it resets, which it
+    // may do as another test's last client leaves; try again before giving up.
+    for (int i = 0; i < 50 && !display_; ++i) {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_)
+            QThread::msleep(100);
+    }
 }
 
 X11App::~X11App()

@@ -38,6 +38,7 @@ public:
     explicit X11App(const QString &home);
     ~X11App();
 
+    bool hasDisplay() const { return display_ != nullptr; }
     bool start();
     std::optional<WindowInfo> waitForWindow(const QString &title, int timeoutMs = 15000);
     // Sends WM_DELETE_WINDOW, as a window manager's close button does.
