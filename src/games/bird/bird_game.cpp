@@ -1,7 +1,5 @@
 #include "games/bird/bird_game.h"
 
-#include "common/mt_random.h"
-#include "common/qt_scheduler.h"
 #include "keyboard/key_map.h"
 
 #include <QQmlEngine>
@@ -31,35 +29,6 @@ std::vector<QString> buildPool(std::initializer_list<const char16_t *> keyLists)
     return pool;
 }
 
-bool isIgnoredKey(const QString &key)
-{
-    return key == QLatin1String("Shift") || key == QLatin1String("Control") || key == QLatin1String("Alt")
-        || key == QLatin1String("Meta") || key == QLatin1String("Tab") || key == QLatin1String("Escape");
-}
-
-// One code point: a single UTF-16 unit or one surrogate pair.
-bool isOneCharacter(const QString &s)
-{
-    return s.size() == 1 || (s.size() == 2 && s.at(0).isHighSurrogate() && s.at(1).isLowSurrogate());
-}
-
-// Smallest x wins; on equal x the earlier bird (strict comparison keeps it).
-template <typename Pred>
-int nearestBird(const std::vector<Bird> &birds, Pred accept)
-{
-    int best = -1;
-    for (int i = 0; i < int(birds.size()); ++i) {
-        if (accept(birds[std::size_t(i)]) && (best < 0 || birds[std::size_t(i)].x < birds[std::size_t(best)].x))
-            best = i;
-    }
-    return best;
-}
-
-int roundPx(double v)
-{
-    return int(std::floor(v + 0.5));
-}
-
 } // namespace
 
 const std::vector<BirdDifficulty> &birdDifficulties()
@@ -74,11 +43,7 @@ const std::vector<BirdDifficulty> &birdDifficulties()
 
 const BirdDifficulty *birdDifficulty(const QString &key)
 {
-    for (const BirdDifficulty &d : birdDifficulties()) {
-        if (key == QLatin1String(d.key))
-            return &d;
-    }
-    return nullptr;
+    return findArenaDifficulty(birdDifficulties(), key);
 }
 
 const std::vector<QString> &birdPool(const QString &difficultyKey)
@@ -112,7 +77,7 @@ const std::vector<BalloonColors> &balloonColorTable()
 // ---------------------------------------------------------------------------
 
 BirdListModel::BirdListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : ArenaListModel(parent)
     , xRole_{XRole}
 {
     // Enough for the busiest game (about 77 births, never all on screen) so
@@ -155,284 +120,49 @@ QHash<int, QByteArray> BirdListModel::roleNames() const
     };
 }
 
-void BirdListModel::clear()
-{
-    if (birds_.empty())
-        return;
-    beginResetModel();
-    birds_.clear();
-    endResetModel();
-    emit countChanged();
-}
-
-void BirdListModel::append(const Bird &bird)
-{
-    const int row = int(birds_.size());
-    beginInsertRows({}, row, row);
-    birds_.push_back(bird);
-    endInsertRows();
-    emit countChanged();
-}
-
-void BirdListModel::removeAt(int row)
-{
-    beginRemoveRows({}, row, row);
-    birds_.erase(birds_.begin() + row);
-    endRemoveRows();
-    emit countChanged();
-}
-
-int BirdListModel::advance(double dt, double exitX)
-{
-    int escaped = 0;
-    for (Bird &b : birds_) {
-        b.x -= b.speed * dt;
-        escaped += b.x < exitX;
-    }
-    if (!birds_.empty() && dt != 0)
-        emit dataChanged(index(0), index(int(birds_.size()) - 1), xRole_);
-    if (escaped == 0)
-        return 0;
-    // Escapes are rare (a few per game), so removing them one run at a time
-    // is cheaper than a reset that would rebuild every bird's delegate.
-    for (int row = int(birds_.size()) - 1; row >= 0;) {
-        if (birds_[std::size_t(row)].x >= exitX) {
-            --row;
-            continue;
-        }
-        int first = row;
-        while (first > 0 && birds_[std::size_t(first - 1)].x < exitX)
-            --first;
-        beginRemoveRows({}, first, row);
-        birds_.erase(birds_.begin() + first, birds_.begin() + row + 1);
-        endRemoveRows();
-        row = first - 1;
-    }
-    emit countChanged();
-    return escaped;
-}
-
 // ---------------------------------------------------------------------------
 
-BirdGame::BirdGame(QObject *parent)
-    : QObject(parent)
-    , ownedScheduler_(std::make_unique<QtScheduler>())
-    , ownedRandom_(std::make_unique<MtRandom>())
-    , scheduler_(ownedScheduler_.get())
-    , random_(ownedRandom_.get())
+namespace {
+
+ArenaGame::Rules birdRules()
 {
-    init();
+    return {&birdDifficulties(),        BirdGame::kExitX,          BirdGame::kBirthOffset,
+            BirdGame::kFeedbackMs,      BirdGame::kMinArenaWidth,  BirdGame::kMinArenaHeight,
+            1100,                       370,                       "mappedChar"};
 }
+
+} // namespace
+
+BirdGame::BirdGame(QObject *parent) : BirdGame(nullptr, nullptr, parent) {}
 
 BirdGame::BirdGame(Scheduler *scheduler, RandomSource *random, QObject *parent)
-    : QObject(parent)
-    , scheduler_(scheduler)
-    , random_(random)
-{
-    init();
-}
-
-void BirdGame::init()
+    : ArenaGame(birdRules(), scheduler, random, parent)
 {
     // The bird list is a member, not a child: QML must never try to own it.
     QQmlEngine::setObjectOwnership(&birds_, QQmlEngine::CppOwnership);
-    connect(this, &BirdGame::gameStateChanged, this, &BirdGame::statusChanged);
-    connect(this, &BirdGame::statsChanged, this, &BirdGame::statusChanged);
-    connect(this, &BirdGame::nextTargetCharChanged, this, &BirdGame::statusChanged);
-    connect(this, &BirdGame::typedFeedbackChanged, this, &BirdGame::statusChanged);
+    connect(this, &BirdGame::nextTargetCharChanged, this, &ArenaGame::statusChanged);
 }
 
-BirdGame::~BirdGame()
+void BirdGame::addStatus(QVariantMap &status) const
 {
-    // An injected scheduler outlives the game: nothing of ours may fire later.
-    scheduler_->cancel(clock_);
-    scheduler_->cancel(feedbackClear_);
+    status.insert(QStringLiteral("nextTargetChar"), nextTarget_);
+    status.insert(QStringLiteral("missedBirds"), missed());
 }
 
-void BirdGame::setDifficulty(const QString &key)
+void BirdGame::clearItems()
 {
-    if (key == difficulty_ || !birdDifficulty(key))
-        return;
-    difficulty_ = key;
-    emit difficultyChanged();
-}
-
-QVariantList BirdGame::difficulties() const
-{
-    QVariantList out;
-    for (const BirdDifficulty &d : birdDifficulties())
-        out.append(QVariantMap{{QStringLiteral("key"), QString::fromLatin1(d.key)},
-                               {QStringLiteral("label"), QString::fromLatin1(d.label)}});
-    return out;
-}
-
-QString BirdGame::gameState() const
-{
-    switch (state_) {
-    case State::Playing: return QStringLiteral("playing");
-    case State::Finished: return QStringLiteral("finished");
-    case State::Menu: break;
-    }
-    return QStringLiteral("menu");
-}
-
-int BirdGame::timerPercent() const
-{
-    // Rounded to the nearest whole percent, halves up, in integers.
-    return (200 * timeLeft_ + kGameSeconds) / (2 * kGameSeconds);
-}
-
-QString BirdGame::resultTitle() const
-{
-    return lives_ > 0 ? QStringLiteral("Time Up!") : QStringLiteral("Game Over!");
-}
-
-QVariantMap BirdGame::typedFeedback() const
-{
-    if (feedback_.keyToken.isEmpty())
-        return {};
-    return {
-        {QStringLiteral("keyToken"), feedback_.keyToken},
-        {QStringLiteral("mappedChar"), feedback_.mappedChar},
-        {QStringLiteral("matched"), feedback_.matched},
-    };
-}
-
-QVariantMap BirdGame::status() const
-{
-    return {
-        {QStringLiteral("gameState"), gameState()},
-        {QStringLiteral("timeLeft"), timeLeft_},
-        {QStringLiteral("timerPercent"), timerPercent()},
-        {QStringLiteral("score"), score_},
-        {QStringLiteral("combo"), combo_},
-        {QStringLiteral("lives"), lives_},
-        {QStringLiteral("nextTargetChar"), nextTarget_},
-        {QStringLiteral("typedFeedback"), typedFeedback()},
-        {QStringLiteral("missedBirds"), missed_},
-    };
-}
-
-const BirdDifficulty &BirdGame::currentDifficulty() const
-{
-    const BirdDifficulty *d = birdDifficulty(difficulty_);
-    return d ? *d : birdDifficulties().front();
-}
-
-double BirdGame::nowMs() const
-{
-    return double(scheduler_->nowMs());
-}
-
-void BirdGame::start()
-{
-    scheduler_->cancel(clock_);
-    scheduler_->cancel(feedbackClear_);
-    clock_ = feedbackClear_ = Scheduler::kNoTimer;
-
-    timeLeft_ = kGameSeconds;
-    score_ = combo_ = bestCombo_ = 0;
-    lives_ = kHearts;
-    missed_ = mistakes_ = 0;
     birds_.clear();
     birdIds_ = 0;
-    bornYet_ = false;
-    lastBirthMs_ = 0;
-    lastFrameMs_ = nowMs();
-    setFeedback({});
-    updateNextTarget();
-    emit statsChanged();
-
-    setState(State::Playing);
-    clock_ = scheduler_->startRepeating(1000, [this] { clockTick(); });
 }
 
-void BirdGame::showMenu()
+int BirdGame::advanceItems(double dt)
 {
-    if (state_ == State::Playing)
-        return;
-    setState(State::Menu);
+    return birds_.advance(dt, kExitX);
 }
 
-void BirdGame::setState(State s)
+void BirdGame::spawn()
 {
-    if (s == state_)
-        return;
-    state_ = s;
-    emit gameStateChanged();
-}
-
-void BirdGame::finish()
-{
-    scheduler_->cancel(clock_);
-    clock_ = Scheduler::kNoTimer;
-    setState(State::Finished);
-}
-
-void BirdGame::clockTick()
-{
-    if (state_ != State::Playing)
-        return;
-    if (timeLeft_ <= 1) {
-        timeLeft_ = 0;
-        emit statsChanged();
-        finish();
-        return;
-    }
-    --timeLeft_;
-    emit statsChanged();
-}
-
-void BirdGame::measureArena(double innerWidth, double innerHeight)
-{
-    const int w = std::max(kMinArenaWidth, roundPx(innerWidth));
-    const int h = std::max(kMinArenaHeight, roundPx(innerHeight));
-    if (w == arenaWidth_ && h == arenaHeight_)
-        return;
-    arenaWidth_ = w;
-    arenaHeight_ = h;
-    emit arenaSizeChanged();
-}
-
-void BirdGame::advanceFrame(double timestampMs)
-{
-    if (state_ != State::Playing)
-        return;
-    const double dt = std::clamp((timestampMs - lastFrameMs_) / 1000.0, 0.0, kMaxStepSeconds);
-    lastFrameMs_ = timestampMs;
-
-    // The first bird comes on the game's first tick whatever the clock reads:
-    // a clock that started less than one spawn interval ago must not hold it.
-    if (!bornYet_ || timestampMs - lastBirthMs_ >= currentDifficulty().spawnMs) {
-        bornYet_ = true;
-        lastBirthMs_ = timestampMs;
-        spawnBird();
-    }
-
-    const int escaped = birds_.advance(dt, kExitX);
-    updateNextTarget();
-    if (escaped > 0)
-        loseHearts(escaped);
-}
-
-void BirdGame::loseHearts(int escaped)
-{
-    lives_ = std::max(0, lives_ - escaped);
-    combo_ = 0;
-    missed_ += escaped;
-    emit statsChanged();
-    if (lives_ == 0)
-        finish();
-}
-
-double BirdGame::draw()
-{
-    return std::clamp(random_->next(), 0.0, 1.0);
-}
-
-void BirdGame::spawnBird()
-{
-    const std::vector<QString> &pool = birdPool(difficulty_);
+    const std::vector<QString> &pool = birdPool(difficulty());
     auto pick = [&] {
         const std::size_t n = pool.size();
         return pool[std::min(n - 1, std::size_t(draw() * double(n)))];
@@ -445,8 +175,8 @@ void BirdGame::spawnBird()
             b.character = pick();
         } while (b.character == nextTarget_);
     }
-    b.x = arenaWidth_ + kBirthOffset;
-    const double topLimit = std::max(12, arenaHeight_ - 176);
+    b.x = arenaWidth() + kBirthOffset;
+    const double topLimit = std::max(12, arenaHeight() - 176);
     b.y = 8 + draw() * (topLimit - 8);
     const BirdDifficulty &d = currentDifficulty();
     b.speed = d.speedMin + draw() * (d.speedMax - d.speedMin);
@@ -459,7 +189,7 @@ void BirdGame::spawnBird()
 void BirdGame::updateNextTarget()
 {
     const auto &birds = birds_.birds();
-    const int i = nearestBird(birds, [](const Bird &) { return true; });
+    const int i = nearestByX(birds);
     const QString next = i < 0 ? QString() : birds[std::size_t(i)].character;
     if (next == nextTarget_)
         return;
@@ -467,45 +197,27 @@ void BirdGame::updateNextTarget()
     emit nextTargetCharChanged();
 }
 
-void BirdGame::setFeedback(const Feedback &f)
-{
-    if (f.keyToken == feedback_.keyToken && f.mappedChar == feedback_.mappedChar && f.matched == feedback_.matched)
-        return;
-    feedback_ = f;
-    emit typedFeedbackChanged();
-}
-
 bool BirdGame::handleKey(const QString &keyValue)
 {
-    if (state_ != State::Playing || isIgnoredKey(keyValue))
-        return false;
-    QString token = keyValue;
-    if (token.size() == 1 && token.at(0) >= u'A' && token.at(0) <= u'Z')
-        token = token.toLower();
-    if (!isOneCharacter(token))
+    // Escape is not the bird game's either: nothing to skip.
+    const QString token = characterToken(keyValue);
+    if (token.isEmpty())
         return false;
 
     const QString mapped = mapKey(token);
     const auto &birds = birds_.birds();
-    const int hit = nearestBird(birds, [&](const Bird &b) { return b.character == mapped; });
+    const int hit = nearestByX(birds, [&](const Bird &b) { return b.character == mapped; });
     if (hit >= 0) {
-        ++combo_;
-        bestCombo_ = std::max(bestCombo_, combo_);
-        score_ += 10 + std::min(20, 2 * (combo_ - 1));
+        countCatch();
+        addScore(10 + std::min(20, 2 * (combo() - 1)));
         birds_.removeAt(hit);
         updateNextTarget();
     } else {
-        combo_ = 0;
-        ++mistakes_;
+        countMistake();
     }
-    emit statsChanged();
+    statsUpdated();
     setFeedback({token, mapped, hit >= 0});
-
-    scheduler_->cancel(feedbackClear_);
-    feedbackClear_ = scheduler_->startOnce(kFeedbackMs, [this] {
-        feedbackClear_ = Scheduler::kNoTimer;
-        setFeedback({});
-    });
+    restartFeedbackClear();
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "games/underwater/underwater_game.h"
 
-#include "common/mt_random.h"
-#include "common/qt_scheduler.h"
 #include "games/strip/game_keyboard_strip.h"
 #include "keyboard/key_map.h"
 #include "keyboard/target_markup.h"
@@ -31,36 +29,6 @@ const std::vector<QString> &unitsLongestFirst()
     return units;
 }
 
-bool isIgnoredKey(const QString &key)
-{
-    return key == QLatin1String("Shift") || key == QLatin1String("Control") || key == QLatin1String("Alt")
-        || key == QLatin1String("Meta") || key == QLatin1String("Tab");
-}
-
-// One code point: a single UTF-16 unit or one surrogate pair.
-bool isOneCharacter(const QString &s)
-{
-    return s.size() == 1 || (s.size() == 2 && s.at(0).isHighSurrogate() && s.at(1).isLowSurrogate());
-}
-
-// Smallest x wins; on equal x the earlier animal (strict comparison keeps it).
-template <typename Pred>
-int nearestAnimal(const std::vector<SeaAnimal> &animals, Pred accept)
-{
-    int best = -1;
-    for (int i = 0; i < int(animals.size()); ++i) {
-        const SeaAnimal &a = animals[std::size_t(i)];
-        if (accept(a) && (best < 0 || a.x < animals[std::size_t(best)].x))
-            best = i;
-    }
-    return best;
-}
-
-int roundPx(double v)
-{
-    return int(std::floor(v + 0.5));
-}
-
 const char *const kVariants[] = {"fish", "turtle", "jelly"};
 
 } // namespace
@@ -77,11 +45,7 @@ const std::vector<UnderwaterDifficulty> &underwaterDifficulties()
 
 const UnderwaterDifficulty *underwaterDifficulty(const QString &key)
 {
-    for (const UnderwaterDifficulty &d : underwaterDifficulties()) {
-        if (key == QLatin1String(d.key))
-            return &d;
-    }
-    return nullptr;
+    return findArenaDifficulty(underwaterDifficulties(), key);
 }
 
 std::optional<QStringList> splitUnderwaterWord(const QString &word)
@@ -155,7 +119,7 @@ QString underwaterLabelHtml(const QString &word, const QStringList &units, int p
 // ---------------------------------------------------------------------------
 
 SeaAnimalListModel::SeaAnimalListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : ArenaListModel(parent)
     , xRole_{XRole}
     , progressRoles_{ProgressRole, LabelHtmlRole}
 {
@@ -204,106 +168,37 @@ QHash<int, QByteArray> SeaAnimalListModel::roleNames() const
     };
 }
 
-void SeaAnimalListModel::clear()
-{
-    if (animals_.empty())
-        return;
-    beginResetModel();
-    animals_.clear();
-    endResetModel();
-    emit countChanged();
-}
-
-void SeaAnimalListModel::append(const SeaAnimal &animal)
-{
-    const int row = int(animals_.size());
-    beginInsertRows({}, row, row);
-    animals_.push_back(animal);
-    endInsertRows();
-    emit countChanged();
-}
-
-void SeaAnimalListModel::removeAt(int row)
-{
-    beginRemoveRows({}, row, row);
-    animals_.erase(animals_.begin() + row);
-    endRemoveRows();
-    emit countChanged();
-}
-
 void SeaAnimalListModel::advanceProgress(int row)
 {
     ++animals_[std::size_t(row)].progress;
     emit dataChanged(index(row), index(row), progressRoles_);
 }
 
-int SeaAnimalListModel::advance(double dt, double exitX)
-{
-    int escaped = 0;
-    for (SeaAnimal &a : animals_) {
-        a.x -= a.speed * dt;
-        escaped += a.x < exitX;
-    }
-    if (!animals_.empty() && dt != 0)
-        emit dataChanged(index(0), index(int(animals_.size()) - 1), xRole_);
-    if (escaped == 0)
-        return 0;
-    // Escapes are rare, so removing them one run at a time is cheaper than a
-    // reset that would rebuild every animal's delegate.
-    for (int row = int(animals_.size()) - 1; row >= 0;) {
-        if (animals_[std::size_t(row)].x >= exitX) {
-            --row;
-            continue;
-        }
-        int first = row;
-        while (first > 0 && animals_[std::size_t(first - 1)].x < exitX)
-            --first;
-        beginRemoveRows({}, first, row);
-        animals_.erase(animals_.begin() + first, animals_.begin() + row + 1);
-        endRemoveRows();
-        row = first - 1;
-    }
-    emit countChanged();
-    return escaped;
-}
-
 // ---------------------------------------------------------------------------
 
-UnderwaterGame::UnderwaterGame(QObject *parent)
-    : QObject(parent)
-    , ownedScheduler_(std::make_unique<QtScheduler>())
-    , ownedRandom_(std::make_unique<MtRandom>())
-    , scheduler_(ownedScheduler_.get())
-    , random_(ownedRandom_.get())
+namespace {
+
+ArenaGame::Rules underwaterRules()
 {
-    init();
+    return {&underwaterDifficulties(),    UnderwaterGame::kExitX,         UnderwaterGame::kBirthOffset,
+            UnderwaterGame::kFeedbackMs,  UnderwaterGame::kMinArenaWidth, UnderwaterGame::kMinArenaHeight,
+            1100,                         320,                            "mappedToken"};
+}
+
+} // namespace
+
+UnderwaterGame::UnderwaterGame(QObject *parent) : UnderwaterGame(nullptr, nullptr, parent)
+{
     loader_.start(AssetStore::builtIn());
 }
 
 UnderwaterGame::UnderwaterGame(Scheduler *scheduler, RandomSource *random, QObject *parent)
-    : QObject(parent)
-    , scheduler_(scheduler)
-    , random_(random)
-{
-    init();
-}
-
-void UnderwaterGame::init()
+    : ArenaGame(underwaterRules(), scheduler, random, parent)
 {
     // The animal list is a member, not a child: QML must never try to own it.
     QQmlEngine::setObjectOwnership(&animals_, QQmlEngine::CppOwnership);
     connect(&loader_, &AsyncDictionaryLoader::loaded, this, &UnderwaterGame::applyLoad);
-    connect(this, &UnderwaterGame::gameStateChanged, this, &UnderwaterGame::statusChanged);
-    connect(this, &UnderwaterGame::statsChanged, this, &UnderwaterGame::statusChanged);
-    connect(this, &UnderwaterGame::nextTargetChanged, this, &UnderwaterGame::statusChanged);
-    connect(this, &UnderwaterGame::typedFeedbackChanged, this, &UnderwaterGame::statusChanged);
-}
-
-UnderwaterGame::~UnderwaterGame()
-{
-    // An injected scheduler outlives the game: nothing of ours may fire later.
-    scheduler_->cancel(clock_);
-    scheduler_->cancel(feedbackClear_);
+    connect(this, &UnderwaterGame::nextTargetChanged, this, &ArenaGame::statusChanged);
 }
 
 bool UnderwaterGame::loadWith(std::function<DictionaryLoad()> load)
@@ -332,190 +227,22 @@ void UnderwaterGame::applyLoad(const DictionaryLoad &result)
     emit loadChanged();
 }
 
-void UnderwaterGame::setDifficulty(const QString &key)
+void UnderwaterGame::addStatus(QVariantMap &status) const
 {
-    if (key == difficulty_ || !underwaterDifficulty(key))
-        return;
-    difficulty_ = key;
-    emit difficultyChanged();
+    status.insert(QStringLiteral("nextTargetToken"), nextToken_);
+    status.insert(QStringLiteral("missedCreatures"), missed());
+    status.insert(QStringLiteral("nextTargetWord"), nextWord_);
 }
 
-QVariantList UnderwaterGame::difficulties() const
+void UnderwaterGame::clearItems()
 {
-    QVariantList out;
-    for (const UnderwaterDifficulty &d : underwaterDifficulties())
-        out.append(QVariantMap{{QStringLiteral("key"), QString::fromLatin1(d.key)},
-                               {QStringLiteral("label"), QString::fromLatin1(d.label)}});
-    return out;
-}
-
-QString UnderwaterGame::gameState() const
-{
-    switch (state_) {
-    case State::Playing: return QStringLiteral("playing");
-    case State::Finished: return QStringLiteral("finished");
-    case State::Menu: break;
-    }
-    return QStringLiteral("menu");
-}
-
-int UnderwaterGame::timerPercent() const
-{
-    // Rounded to the nearest whole percent, halves up, in integers.
-    return (200 * timeLeft_ + kGameSeconds) / (2 * kGameSeconds);
-}
-
-QString UnderwaterGame::resultTitle() const
-{
-    return lives_ > 0 ? QStringLiteral("Time Up!") : QStringLiteral("Game Over!");
-}
-
-QVariantMap UnderwaterGame::typedFeedback() const
-{
-    if (feedback_.keyToken.isEmpty())
-        return {};
-    return {
-        {QStringLiteral("keyToken"), feedback_.keyToken},
-        {QStringLiteral("mappedToken"), feedback_.mappedToken},
-        {QStringLiteral("matched"), feedback_.matched},
-    };
-}
-
-QVariantMap UnderwaterGame::status() const
-{
-    return {
-        {QStringLiteral("gameState"), gameState()},
-        {QStringLiteral("timeLeft"), timeLeft_},
-        {QStringLiteral("timerPercent"), timerPercent()},
-        {QStringLiteral("score"), score_},
-        {QStringLiteral("combo"), combo_},
-        {QStringLiteral("lives"), lives_},
-        {QStringLiteral("nextTargetToken"), nextToken_},
-        {QStringLiteral("typedFeedback"), typedFeedback()},
-        {QStringLiteral("missedCreatures"), missed_},
-        {QStringLiteral("nextTargetWord"), nextWord_},
-    };
-}
-
-const UnderwaterDifficulty &UnderwaterGame::currentDifficulty() const
-{
-    const UnderwaterDifficulty *d = underwaterDifficulty(difficulty_);
-    return d ? *d : underwaterDifficulties().front();
-}
-
-double UnderwaterGame::nowMs() const
-{
-    return double(scheduler_->nowMs());
-}
-
-bool UnderwaterGame::start()
-{
-    if (!canStart())
-        return false;
-    scheduler_->cancel(clock_);
-    scheduler_->cancel(feedbackClear_);
-    clock_ = feedbackClear_ = Scheduler::kNoTimer;
-
-    timeLeft_ = kGameSeconds;
-    score_ = combo_ = bestCombo_ = 0;
-    lives_ = kHearts;
-    missed_ = mistakes_ = 0;
     animals_.clear();
     animalIds_ = 0;
-    bornYet_ = false;
-    lastBirthMs_ = 0;
-    lastFrameMs_ = nowMs();
-    setFeedback({});
-    updateNextTarget();
-    emit statsChanged();
-
-    setState(State::Playing);
-    clock_ = scheduler_->startRepeating(1000, [this] { clockTick(); });
-    return true;
 }
 
-void UnderwaterGame::showMenu()
+int UnderwaterGame::advanceItems(double dt)
 {
-    if (state_ == State::Playing)
-        return;
-    setState(State::Menu);
-}
-
-void UnderwaterGame::setState(State s)
-{
-    if (s == state_)
-        return;
-    state_ = s;
-    emit gameStateChanged();
-}
-
-void UnderwaterGame::finish()
-{
-    scheduler_->cancel(clock_);
-    clock_ = Scheduler::kNoTimer;
-    setState(State::Finished);
-}
-
-void UnderwaterGame::clockTick()
-{
-    if (state_ != State::Playing)
-        return;
-    if (timeLeft_ <= 1) {
-        timeLeft_ = 0;
-        emit statsChanged();
-        finish();
-        return;
-    }
-    --timeLeft_;
-    emit statsChanged();
-}
-
-void UnderwaterGame::measureArena(double innerWidth, double innerHeight)
-{
-    const int w = std::max(kMinArenaWidth, roundPx(innerWidth));
-    const int h = std::max(kMinArenaHeight, roundPx(innerHeight));
-    if (w == arenaWidth_ && h == arenaHeight_)
-        return;
-    arenaWidth_ = w;
-    arenaHeight_ = h;
-    emit arenaSizeChanged();
-}
-
-void UnderwaterGame::advanceFrame(double timestampMs)
-{
-    if (state_ != State::Playing)
-        return;
-    const double dt = std::clamp((timestampMs - lastFrameMs_) / 1000.0, 0.0, kMaxStepSeconds);
-    lastFrameMs_ = timestampMs;
-
-    // The first animal comes on the game's first tick whatever the clock
-    // reads: a clock started less than one spawn interval ago must not hold it.
-    if (!bornYet_ || timestampMs - lastBirthMs_ >= currentDifficulty().spawnMs) {
-        bornYet_ = true;
-        lastBirthMs_ = timestampMs;
-        spawnAnimal();
-    }
-
-    const int escaped = animals_.advance(dt, kExitX);
-    updateNextTarget();
-    if (escaped > 0)
-        loseHearts(escaped);
-}
-
-void UnderwaterGame::loseHearts(int count)
-{
-    lives_ = std::max(0, lives_ - count);
-    combo_ = 0;
-    missed_ += count;
-    emit statsChanged();
-    if (lives_ == 0)
-        finish();
-}
-
-double UnderwaterGame::draw()
-{
-    const double r = random_->next();
-    return r >= 0 && r < 1 ? r : 0;
+    return animals_.advance(dt, kExitX);
 }
 
 const ReadyWord &UnderwaterGame::drawWord()
@@ -532,7 +259,7 @@ const ReadyWord &UnderwaterGame::drawWord()
     return *w;
 }
 
-void UnderwaterGame::spawnAnimal()
+void UnderwaterGame::spawn()
 {
     if (pool_.empty())
         return;
@@ -540,8 +267,8 @@ void UnderwaterGame::spawnAnimal()
     SeaAnimal a;
     a.word = word.word;
     a.units = word.units;
-    a.x = arenaWidth_ + kBirthOffset;
-    const double topLimit = std::max(24, arenaHeight_ - 152);
+    a.x = arenaWidth() + kBirthOffset;
+    const double topLimit = std::max(24, arenaHeight() - 152);
     a.y = 14 + draw() * (topLimit - 14);
     const UnderwaterDifficulty &d = currentDifficulty();
     a.speed = d.speedMin + draw() * (d.speedMax - d.speedMin);
@@ -555,7 +282,7 @@ void UnderwaterGame::spawnAnimal()
 void UnderwaterGame::updateNextTarget()
 {
     const auto &animals = animals_.animals();
-    const int i = nearestAnimal(animals, [](const SeaAnimal &) { return true; });
+    const int i = nearestByX(animals);
     QString token, word;
     int id = 0;
     if (i >= 0) {
@@ -572,30 +299,10 @@ void UnderwaterGame::updateNextTarget()
     emit nextTargetChanged();
 }
 
-void UnderwaterGame::setFeedback(const Feedback &f)
-{
-    if (f.keyToken == feedback_.keyToken && f.mappedToken == feedback_.mappedToken && f.matched == feedback_.matched)
-        return;
-    feedback_ = f;
-    emit typedFeedbackChanged();
-}
-
-void UnderwaterGame::restartFeedbackClear()
-{
-    scheduler_->cancel(feedbackClear_);
-    feedbackClear_ = scheduler_->startOnce(kFeedbackMs, [this] {
-        feedbackClear_ = Scheduler::kNoTimer;
-        setFeedback({});
-    });
-}
-
 bool UnderwaterGame::handleKey(const QString &keyValue)
 {
-    if (state_ != State::Playing || isIgnoredKey(keyValue))
-        return false;
-
-    if (keyValue == QLatin1String("Escape")) {
-        const int i = nearestAnimal(animals_.animals(), [](const SeaAnimal &) { return true; });
+    if (playing() && keyValue == QLatin1String("Escape")) {
+        const int i = nearestByX(animals_.animals());
         if (i >= 0) {
             animals_.removeAt(i);
             updateNextTarget();
@@ -608,33 +315,29 @@ bool UnderwaterGame::handleKey(const QString &keyValue)
         return true;
     }
 
-    QString token = keyValue;
-    if (token.size() == 1 && token.at(0) >= u'A' && token.at(0) <= u'Z')
-        token = token.toLower();
-    if (!isOneCharacter(token))
+    const QString token = characterToken(keyValue);
+    if (token.isEmpty())
         return false;
 
     const QString mapped = mapKey(token);
     const auto &animals = animals_.animals();
-    const int hit = nearestAnimal(animals, [&](const SeaAnimal &a) { return a.units.value(a.progress) == mapped; });
+    const int hit = nearestByX(animals, [&](const SeaAnimal &a) { return a.units.value(a.progress) == mapped; });
     setFeedback({token, mapped, hit >= 0});
     if (hit >= 0) {
         const SeaAnimal &a = animals[std::size_t(hit)];
         if (a.progress + 1 == a.units.size()) {
-            ++combo_;
-            bestCombo_ = std::max(bestCombo_, combo_);
-            score_ += 16 + 3 * int(a.units.size()) + std::min(30, 2 * combo_);
+            countCatch();
+            addScore(16 + 3 * int(a.units.size()) + std::min(30, 2 * combo()));
             animals_.removeAt(hit);
         } else {
-            score_ += 3;
+            addScore(3);
             animals_.advanceProgress(hit);
         }
         updateNextTarget();
     } else {
-        combo_ = 0;
-        ++mistakes_;
+        countMistake();
     }
-    emit statsChanged();
+    statsUpdated();
     restartFeedbackClear();
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/random_source.h"
-#include "common/scheduler.h"
+#include "games/arena/arena_game.h"
 #include "dictionary/async_dictionary_loader.h"
 #include "dictionary/dictionary.h"
 
@@ -22,13 +21,7 @@
 
 namespace tavimora {
 
-struct UnderwaterDifficulty {
-    const char *key;   // "easy", "medium", "hard"
-    const char *label; // "Easy", ...
-    int spawnMs;       // time between births
-    double speedMin;   // px/s
-    double speedMax;
-};
+using UnderwaterDifficulty = ArenaDifficulty;
 
 // The three difficulties, easy first.
 const std::vector<UnderwaterDifficulty> &underwaterDifficulties();
@@ -77,10 +70,9 @@ struct SeaAnimal {
 };
 
 // The animals on screen, in order of birth (a later one is drawn on top).
-class SeaAnimalListModel : public QAbstractListModel {
+class SeaAnimalListModel : public ArenaListModel {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     enum Role {
@@ -105,19 +97,15 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return int(animals_.size()); }
     const std::vector<SeaAnimal> &animals() const { return animals_; }
 
-    void clear();
-    void append(const SeaAnimal &animal);
-    void removeAt(int row);
+    void clear() { clearItems(animals_); }
+    void append(const SeaAnimal &animal) { appendItem(animals_, animal); }
+    void removeAt(int row) { removeItem(animals_, row); }
     void advanceProgress(int row);
     // Moves every animal left by speed × dt and removes those past `exitX`;
     // returns how many left.
-    int advance(double dt, double exitX);
-
-signals:
-    void countChanged();
+    int advance(double dt, double exitX) { return advanceItems(animals_, dt, exitX, xRole_); }
 
 private:
     std::vector<SeaAnimal> animals_;
@@ -139,7 +127,7 @@ QString underwaterLabelHtml(const QString &word, const QStringList &units, int p
 // The words are read once, in the background, when the game is created.
 // Motion comes from the view's frame ticks (advanceFrame), the clock and the
 // feedback clear from the scheduler, so a test plays a whole game exactly.
-class UnderwaterGame : public QObject {
+class UnderwaterGame : public ArenaGame {
     Q_OBJECT
     QML_ELEMENT
 
@@ -147,33 +135,15 @@ class UnderwaterGame : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY loadChanged FINAL)
     Q_PROPERTY(int readyWordCount READ readyWordCount NOTIFY loadChanged FINAL)
     Q_PROPERTY(bool canStart READ canStart NOTIFY loadChanged FINAL)
-    Q_PROPERTY(QString difficulty READ difficulty WRITE setDifficulty NOTIFY difficultyChanged FINAL)
-    Q_PROPERTY(QVariantList difficulties READ difficulties CONSTANT FINAL)
-    Q_PROPERTY(QString gameState READ gameState NOTIFY gameStateChanged FINAL)
-    Q_PROPERTY(int timeLeft READ timeLeft NOTIFY statsChanged FINAL)
-    Q_PROPERTY(int timerPercent READ timerPercent NOTIFY statsChanged FINAL)
-    Q_PROPERTY(int score READ score NOTIFY statsChanged FINAL)
-    Q_PROPERTY(int combo READ combo NOTIFY statsChanged FINAL)
-    Q_PROPERTY(int bestCombo READ bestCombo NOTIFY statsChanged FINAL)
-    Q_PROPERTY(int lives READ lives NOTIFY statsChanged FINAL)
-    Q_PROPERTY(int missedCreatures READ missedCreatures NOTIFY statsChanged FINAL)
-    Q_PROPERTY(int mistakes READ mistakes NOTIFY statsChanged FINAL)
-    Q_PROPERTY(QString resultTitle READ resultTitle NOTIFY statsChanged FINAL)
+    Q_PROPERTY(int missedCreatures READ missed NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString nextTargetToken READ nextTargetToken NOTIFY nextTargetChanged FINAL)
     Q_PROPERTY(QString nextTargetWord READ nextTargetWord NOTIFY nextTargetChanged FINAL)
     Q_PROPERTY(int nextTargetId READ nextTargetId NOTIFY nextTargetChanged FINAL)
-    Q_PROPERTY(QVariantMap typedFeedback READ typedFeedback NOTIFY typedFeedbackChanged FINAL)
     Q_PROPERTY(SeaAnimalListModel *animals READ animals CONSTANT FINAL)
-    Q_PROPERTY(int arenaWidth READ arenaWidth NOTIFY arenaSizeChanged FINAL)
-    Q_PROPERTY(int arenaHeight READ arenaHeight NOTIFY arenaSizeChanged FINAL)
-    Q_PROPERTY(QVariantMap status READ status NOTIFY statusChanged FINAL)
 
 public:
-    static constexpr int kGameSeconds = 60;
-    static constexpr int kHearts = 5;
     static constexpr double kExitX = -130;       // centre this far left of the arena: gone
     static constexpr double kBirthOffset = 132;  // born this far right of the arena
-    static constexpr double kMaxStepSeconds = 0.1;
     static constexpr int kFeedbackMs = 320;
     static constexpr int kMinArenaWidth = 640;
     static constexpr int kMinArenaHeight = 190;
@@ -187,7 +157,6 @@ public:
     // For tests: both must outlive the game. Nothing is read until loadWith()
     // or applyLoad() is called.
     UnderwaterGame(Scheduler *scheduler, RandomSource *random, QObject *parent = nullptr);
-    ~UnderwaterGame() override;
 
     // Reads the dictionary in the background with `load`; only while loading
     // and only once.
@@ -202,118 +171,45 @@ public:
     // The start button's rule: loaded, no error, at least one word.
     bool canStart() const { return !loading_ && error_.isEmpty() && !pool_.empty(); }
 
-    QString difficulty() const { return difficulty_; }
-    // Selects only; takes effect at the next start. Unknown keys are ignored.
-    void setDifficulty(const QString &key);
-    QVariantList difficulties() const; // [{key, label}]
-
-    QString gameState() const;
-    int timeLeft() const { return timeLeft_; }
-    int timerPercent() const;
-    int score() const { return score_; }
-    int combo() const { return combo_; }
-    int bestCombo() const { return bestCombo_; }
-    int lives() const { return lives_; }
-    int missedCreatures() const { return missed_; }
-    int mistakes() const { return mistakes_; }
-    QString resultTitle() const;
+    int missedCreatures() const { return missed(); }
     QString nextTargetToken() const { return nextToken_; }
     QString nextTargetWord() const { return nextWord_; }
     int nextTargetId() const { return nextId_; } // 0 when no animal is on screen
-    // {keyToken, mappedToken, matched}, or empty for none.
-    QVariantMap typedFeedback() const;
     SeaAnimalListModel *animals() { return &animals_; }
     const SeaAnimalListModel *animals() const { return &animals_; }
-    int arenaWidth() const { return arenaWidth_; }
-    int arenaHeight() const { return arenaHeight_; }
-    // What the page frame's status strip shows: gameState, timeLeft,
-    // timerPercent, score, combo, lives, nextTargetToken, typedFeedback,
-    // missedCreatures, nextTargetWord.
-    QVariantMap status() const;
 
     Q_INVOKABLE int wordPixelSize(const QString &word, bool wide) const
     {
         return underwaterWordPixelSize(int(word.size()), wide);
     }
 
-    // "Start Sea Animal Typing" / "Play Again": a fresh game at the selected
-    // difficulty; refused (false) when there is nothing to play with.
-    Q_INVOKABLE bool start();
-    // "Settings" on the result card: back to the menu, difficulty kept.
-    Q_INVOKABLE void showMenu();
-    // The arena's inner size, whenever it changes and when a game starts.
-    Q_INVOKABLE void measureArena(double innerWidth, double innerHeight);
-    // One display frame at `timestampMs` on nowMs()'s clock.
-    Q_INVOKABLE void advanceFrame(double timestampMs);
-    // The clock advanceFrame() expects, for the view's frame ticks.
-    Q_INVOKABLE double nowMs() const;
-    // One key press; true when consumed (only while playing).
-    Q_INVOKABLE bool handleKey(const QString &keyValue);
+    // Escape skips the nearest animal at the cost of a heart.
+    bool handleKey(const QString &keyValue) override;
 
 signals:
     void loadChanged();
-    void difficultyChanged();
-    void gameStateChanged();
-    void statsChanged();
     void nextTargetChanged();
-    void typedFeedbackChanged();
-    void arenaSizeChanged();
-    void statusChanged();
 
 private:
-    enum class State { Menu, Playing, Finished };
-    struct Feedback {
-        QString keyToken;
-        QString mappedToken;
-        bool matched = false;
-    };
-
-    void init();
-    void setState(State s);
-    void finish();
-    void clockTick();
-    void spawnAnimal();
+    bool canStartRound() const override { return canStart(); }
+    void clearItems() override;
+    void spawn() override;
+    int advanceItems(double dt) override;
+    void updateNextTarget() override;
+    // nextTargetToken, missedCreatures, nextTargetWord.
+    void addStatus(QVariantMap &status) const override;
     const ReadyWord &drawWord();
-    void updateNextTarget();
-    void setFeedback(const Feedback &f);
-    void restartFeedbackClear();
-    void loseHearts(int count);
-    const UnderwaterDifficulty &currentDifficulty() const;
-    double draw(); // the next random number, kept in [0, 1)
 
-    std::unique_ptr<Scheduler> ownedScheduler_;
-    std::unique_ptr<RandomSource> ownedRandom_;
-    Scheduler *scheduler_;
-    RandomSource *random_;
     AsyncDictionaryLoader loader_;
-
     bool loading_ = true;
     QString error_;
     std::vector<ReadyWord> pool_;
 
-    QString difficulty_ = QStringLiteral("easy");
-    State state_ = State::Menu;
-    int timeLeft_ = kGameSeconds;
-    int score_ = 0;
-    int combo_ = 0;
-    int bestCombo_ = 0;
-    int lives_ = kHearts;
-    int missed_ = 0;
-    int mistakes_ = 0;
     QString nextToken_;
     QString nextWord_;
     int nextId_ = 0;
-    Feedback feedback_;
     SeaAnimalListModel animals_;
     int animalIds_ = 0;
-    bool bornYet_ = false;
-    double lastBirthMs_ = 0;
-    double lastFrameMs_ = 0;
-    int arenaWidth_ = 1100;
-    int arenaHeight_ = 320;
-
-    Scheduler::TimerId clock_ = Scheduler::kNoTimer;
-    Scheduler::TimerId feedbackClear_ = Scheduler::kNoTimer;
 };
 
 } // namespace tavimora
