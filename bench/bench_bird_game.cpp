@@ -3,33 +3,17 @@
 // bird list once and must not allocate per bird: the "allocs" counter is the
 // number of heap allocations per timed call.
 #include "common/mt_random.h"
-#include "common/scheduler.h"
 #include "games/bird/bird_game.h"
 #include "keyboard/key_map.h"
+#include "support/allocation_counter.h"
+#include "support/still_scheduler.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 namespace {
 
-std::atomic<long long> gAllocations{0};
-
-// Time moves only when the benchmark says so, and timers never fire: the
-// frames and keys under test are all that runs.
-class StillScheduler final : public tavimora::Scheduler {
-public:
-    TimerId startRepeating(int, std::function<void()>) override { return next_++; }
-    TimerId startOnce(int, std::function<void()>) override { return next_++; }
-    void cancel(TimerId) override {}
-    qint64 nowMs() const override { return now; }
-    qint64 now = 0;
-
-private:
-    TimerId next_ = 1;
-};
+using tavimora::bench::StillScheduler;
+using tavimora::bench::allocationCount;
 
 constexpr int kBirds = 100;
 // Fewer frames than fit between two births at 16 ms (1500 ms on Easy), so the
@@ -58,16 +42,6 @@ void fill(tavimora::BirdGame &game, StillScheduler &clock, double &t)
 
 } // namespace
 
-void *operator new(std::size_t n)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-
 static void BM_AdvanceFrame100Birds(benchmark::State &state)
 {
     StillScheduler clock;
@@ -85,9 +59,9 @@ static void BM_AdvanceFrame100Birds(benchmark::State &state)
             state.ResumeTiming();
         }
         t += 16;
-        const long long before = gAllocations.load(std::memory_order_relaxed);
+        const long long before = allocationCount();
         game.advanceFrame(t);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += allocationCount() - before;
         ++frames;
     }
     state.counters["birds"] = game.birds()->count();

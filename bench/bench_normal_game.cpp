@@ -1,11 +1,11 @@
 // What the normal game spends on one key press, and on the figures one redraw
 // asks for. Budget: a few microseconds each.
 #include "common/random_source.h"
-#include "common/scheduler.h"
 #include "games/normal/normal_game.h"
 #include "games/normal/normal_texts.h"
 #include "games/normal/normal_typing.h"
 #include "keyboard/key_map.h"
+#include "support/still_scheduler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,19 +13,6 @@ using namespace tavimora;
 using namespace tavimora::games;
 
 namespace {
-
-// Time stands still and no timer ever fires: only the key path is measured.
-class StillScheduler final : public Scheduler {
-public:
-    TimerId startRepeating(int, std::function<void()>) override { return ++next_; }
-    TimerId startOnce(int, std::function<void()>) override { return ++next_; }
-    void cancel(TimerId) override {}
-    qint64 nowMs() const override { return now_; }
-    qint64 now_ = 1000;
-
-private:
-    TimerId next_ = 0;
-};
 
 class FixedRandom final : public RandomSource {
 public:
@@ -38,7 +25,7 @@ private:
 
 // Sample text 5 typed to about its middle, where the letter "ဆ" comes next.
 struct HalfTyped {
-    StillScheduler clock;
+    bench::StillScheduler clock{1000};
     FixedRandom random{0.9};
     NormalGame game{clock, random};
 
