@@ -6,6 +6,7 @@
 #include "keyboard/keyboard_scale.h"
 #include "keyboard/on_screen_keyboard_layout.h"
 #include "keyboard/text_units.h"
+#include "practice/target_typing.h"
 #include "shell/asset_store.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@
 namespace tavimora {
 
 namespace {
-
-bool isIgnoredModifier(const QString &key)
-{
-    return key == QLatin1String("Shift") || key == QLatin1String("Control") || key == QLatin1String("Alt")
-        || key == QLatin1String("Meta") || key == QLatin1String("Tab");
-}
 
 // Rounded to the nearest whole percent, halves up, in integers so that 1 of 8
 // (12.5) shows 13 rather than whatever the binary fraction rounds to.
@@ -302,28 +297,19 @@ bool DictionaryPractice::handleKey(const QString &keyValue)
         return false;
     if (guard_.isActive())
         return false;
-    if (isIgnoredModifier(keyValue))
-        return false;
-    if (complete_) {
-        if (keyValue == QLatin1String("Enter") || keyValue == QLatin1String("Escape")) {
-            next(); // nothing more on the last entry
-            return true;
-        }
-        return false;
-    }
-    if (keyValue == QLatin1String("Backspace")) {
+    const QString target = word();
+    const TargetKeyStep step = judgeTargetKey(keyValue, target, typed_, complete_);
+    switch (step.kind) {
+    case TargetKeyStep::Kind::NotMine: return false;
+    case TargetKeyStep::Kind::GoOn: next(); return true; // nothing more on the last entry
+    case TargetKeyStep::Kind::Erase:
         setTyped(eraseLastGrapheme(typed_));
         setWrongKey(false);
         return true;
+    case TargetKeyStep::Kind::Wrong: setWrongKey(true); return true;
+    case TargetKeyStep::Kind::Accept: break;
     }
-
-    const QString unit = mapKey(keyValue);
-    const QString target = word();
-    if (!prefixAccepts(target, typed_, unit)) {
-        setWrongKey(true);
-        return true;
-    }
-    setTyped(typed_ + unit);
+    setTyped(typed_ + step.unit);
     setWrongKey(false);
     if (typed_ == target) {
         setComplete(true);

@@ -3,6 +3,7 @@
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "practice/lesson_texts.h"
+#include "practice/target_typing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,6 @@ constexpr double kTallWindow = 1050;
 // Smaller changes are dropped so a resize does not redraw the keyboard for
 // every pixel.
 constexpr double kScaleStep = 0.01;
-
-bool isIgnoredModifier(const QString &key)
-{
-    return key == QLatin1String("Shift") || key == QLatin1String("Control") || key == QLatin1String("Alt")
-        || key == QLatin1String("Meta") || key == QLatin1String("Tab");
-}
 
 int correctPrefixLength(const QString &typed, const QString &target)
 {
@@ -202,27 +197,18 @@ bool LessonSession::handleKey(const QString &keyValue)
 {
     if (guard_.isActive())
         return false;
-    if (isIgnoredModifier(keyValue))
-        return false;
-    if (complete_) {
-        if (keyValue == QLatin1String("Enter") || keyValue == QLatin1String("Escape")) {
-            goOn();
-            return true;
-        }
-        return false;
-    }
-    if (keyValue == QLatin1String("Backspace")) {
+    const TargetKeyStep step = judgeTargetKey(keyValue, target_, typed_, complete_);
+    switch (step.kind) {
+    case TargetKeyStep::Kind::NotMine: return false;
+    case TargetKeyStep::Kind::GoOn: goOn(); return true;
+    case TargetKeyStep::Kind::Erase:
         setTyped(eraseLastGrapheme(typed_));
         setWrongKey(false);
         return true;
+    case TargetKeyStep::Kind::Wrong: setWrongKey(true); return true;
+    case TargetKeyStep::Kind::Accept: break;
     }
-
-    const QString unit = mapKey(keyValue);
-    if (!prefixAccepts(target_, typed_, unit)) {
-        setWrongKey(true);
-        return true;
-    }
-    typed_ += unit; // in place: the card reserved room for the whole target
+    typed_ += step.unit; // in place: the card reserved room for the whole target
     typedMoved();
     setWrongKey(false);
     if (typed_ == target_) {
