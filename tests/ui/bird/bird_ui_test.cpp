@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "games/strip/game_keyboard_strip.h"
 #include "screens/theme_controller.h"
@@ -10,22 +11,11 @@
 #include <gtest/gtest.h>
 
 using tavimora::ui::UiApp;
+using tavimora::ui::shown;
+using tavimora::ui::click;
 
 namespace {
 
-
-bool visible(UiApp &app, const char *name)
-{
-    return app.find(QString::fromLatin1(name)) != nullptr;
-}
-
-void click(UiApp &app, const char *name)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(name));
-    ASSERT_NE(item, nullptr) << name;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
 
 // Opens the bird screen in a window `width` px wide; nullptr on failure.
 QObject *openBirdScreen(UiApp &app, int width, int height)
@@ -68,9 +58,9 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     QObject *game = openBirdScreen(app, 1400, 900);
     ASSERT_NE(game, nullptr);
 
-    EXPECT_TRUE(visible(app, "birdMenu"));
-    EXPECT_TRUE(visible(app, "birdStatusStrip"));
-    EXPECT_FALSE(visible(app, "birdArena"));
+    EXPECT_TRUE(shown(app, "birdMenu"));
+    EXPECT_TRUE(shown(app, "birdStatusStrip"));
+    EXPECT_FALSE(shown(app, "birdArena"));
     QQuickItem *title = app.find(QStringLiteral("screenTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Bird Typing"));
@@ -85,9 +75,9 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     click(app, "startBirdTyping");
     app.settle(100);
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
-    EXPECT_TRUE(visible(app, "birdArena"));
-    EXPECT_TRUE(visible(app, "birdKeyboardStrip"));
-    EXPECT_FALSE(visible(app, "birdMenu"));
+    EXPECT_TRUE(shown(app, "birdArena"));
+    EXPECT_TRUE(shown(app, "birdKeyboardStrip"));
+    EXPECT_FALSE(shown(app, "birdMenu"));
 
     // The arena as measured: the page body's width less the 2 px borders.
     QQuickItem *arena = app.find(QStringLiteral("birdArena"));
@@ -105,7 +95,7 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     QObject *birds = game->property("birds").value<QObject *>();
     ASSERT_NE(birds, nullptr);
     EXPECT_GE(birds->property("count").toInt(), 2);
-    EXPECT_TRUE(visible(app, "balloonCharacter"));
+    EXPECT_TRUE(shown(app, "balloonCharacter"));
 
     ASSERT_TRUE(hitNextTarget(app, game));
     app.settle(60);
@@ -133,7 +123,7 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     // Narrower window: no status strip, a lower arena measured again.
     app.window()->resize(1100, 800);
     app.settle(300);
-    EXPECT_FALSE(visible(app, "birdStatusStrip"));
+    EXPECT_FALSE(shown(app, "birdStatusStrip"));
     EXPECT_EQ(arena->height(), 250); // 33 % of 800 px, at most 250 px
     EXPECT_EQ(game->property("arenaHeight").toInt(), 246);
     EXPECT_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
@@ -148,7 +138,7 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     // The widest size class: larger birds, strip keys and status text.
     app.window()->resize(1600, 1000);
     app.settle(300);
-    EXPECT_TRUE(visible(app, "birdStatusStrip"));
+    EXPECT_TRUE(shown(app, "birdStatusStrip"));
     EXPECT_EQ(arena->height(), 360); // 40 % of 1000 px, at most 360 px
     app.screenshot(QStringLiteral("bird_play_1600_light"));
 }
@@ -169,8 +159,8 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
     }
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
     app.settle(300);
-    EXPECT_TRUE(visible(app, "birdResult"));
-    EXPECT_FALSE(visible(app, "birdArena"));
+    EXPECT_TRUE(shown(app, "birdResult"));
+    EXPECT_FALSE(shown(app, "birdArena"));
     QQuickItem *resultTitle = app.find(QStringLiteral("birdResultTitle"));
     ASSERT_NE(resultTitle, nullptr);
     EXPECT_EQ(resultTitle->property("text").toString(), game->property("resultTitle").toString());
@@ -183,7 +173,7 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
     const int score = game->property("score").toInt();
     click(app, "settingsButton");
     app.settle(200);
-    EXPECT_TRUE(visible(app, "birdMenu"));
+    EXPECT_TRUE(shown(app, "birdMenu"));
     EXPECT_EQ(game->property("score").toInt(), score); // the strip keeps the last game
     QQuickItem *scoreChip = app.find(QStringLiteral("statusValue-Score"));
     ASSERT_NE(scoreChip, nullptr);

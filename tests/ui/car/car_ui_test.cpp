@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "keyboard/key_map.h"
 #include "screens/theme_controller.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 using tavimora::ui::UiApp;
+using tavimora::ui::textOf;
+using tavimora::ui::click;
 
 namespace {
 
@@ -36,14 +39,6 @@ QStringList keysFor(const QString &target)
     return keys;
 }
 
-void click(UiApp &app, const char *objectName)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(objectName));
-    ASSERT_NE(item, nullptr) << objectName;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
 QString state(QObject *game)
 {
     return game->property("state").toString();
@@ -56,12 +51,6 @@ bool waitForState(UiApp &app, QObject *game, const QString &wanted, int timeoutM
     while (state(game) != wanted && t.elapsed() < timeoutMs)
         app.settle(20);
     return state(game) == wanted;
-}
-
-QString textOf(UiApp &app, const char *objectName)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(objectName));
-    return item ? item->property("text").toString() : QStringLiteral("<none>");
 }
 
 void typeTarget(UiApp &app, QObject *game)

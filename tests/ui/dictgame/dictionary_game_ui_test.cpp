@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "fake_scheduler.h"
 #include "games/dictionary/dictionary_game.h"
@@ -16,6 +17,8 @@
 
 using tavimora::DictionaryGame;
 using tavimora::ui::UiApp;
+using tavimora::ui::textOf;
+using tavimora::ui::click;
 
 namespace {
 
@@ -48,19 +51,6 @@ void press(UiApp &app, const QString &keyValue)
         app.key(Qt::Key_Space);
     else
         app.type(keyValue);
-}
-
-void click(UiApp &app, QQuickItem *item)
-{
-    ASSERT_NE(item, nullptr);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-QString textOf(UiApp &app, const char *name)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(name));
-    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
 void setTheme(UiApp &app, const char *theme)

@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "dictionary/dictionary.h"
 #include "practice/dictionary_practice.h"
@@ -14,6 +15,10 @@
 
 using tavimora::DictionaryPractice;
 using tavimora::ui::UiApp;
+using tavimora::ui::shown;
+using tavimora::ui::textOf;
+using tavimora::ui::click;
+using tavimora::ui::resize;
 
 namespace {
 
@@ -28,32 +33,6 @@ DictionaryPractice *openScreen(UiApp &app)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.openRoute(QStringLiteral("/dictionary/learn"), 0);
     return qobject_cast<DictionaryPractice *>(app.findObject(QStringLiteral("dictionaryPractice")));
-}
-
-QString textOf(UiApp &app, const char *name)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(name));
-    return item ? item->property("text").toString() : QStringLiteral("<%1 not shown>").arg(QLatin1String(name));
-}
-
-bool shown(UiApp &app, const char *name)
-{
-    return app.find(QString::fromLatin1(name)) != nullptr;
-}
-
-void click(UiApp &app, const char *name)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(name));
-    ASSERT_NE(item, nullptr) << name;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-void resize(UiApp &app, int w, int h)
-{
-    app.window()->resize(w, h);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app.window()->width() == w && app.window()->height() == h; }, 3000));
-    app.settle(300);
 }
 
 const char *themeName(bool dark)

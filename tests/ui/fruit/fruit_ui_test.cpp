@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "keyboard/key_map.h"
 #include "screens/theme_controller.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using tavimora::ui::UiApp;
+using tavimora::ui::textOf;
 
 namespace {
 
@@ -98,12 +100,6 @@ private:
     QQuickItem *screen_ = nullptr;
     QObject *game_ = nullptr;
 };
-
-QString textOf(UiApp &app, const char *objectName)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(objectName));
-    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(objectName));
-}
 
 void playARound(UiApp &app, const QString &theme)
 {

@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using tavimora::ui::UiApp;
+using tavimora::ui::shown;
 
 namespace {
 
@@ -17,11 +19,6 @@ QString progressText(UiApp &app)
 {
     QQuickItem *badge = app.find(QStringLiteral("progressText"));
     return badge ? badge->property("text").toString() : QStringLiteral("<no progress badge>");
-}
-
-bool visible(UiApp &app, const char *name)
-{
-    return app.find(QString::fromLatin1(name)) != nullptr;
 }
 
 // The program opens on the home screen; the lessons are behind "Learn Typing"
@@ -36,7 +33,7 @@ bool openLessons(UiApp &app)
         QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         app.settle(450);
     }
-    return visible(app, "exerciseCard");
+    return shown(app, "exerciseCard");
 }
 
 } // namespace
@@ -58,13 +55,13 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
 
     app.type(QStringLiteral("c")); // the target wants a space here
     app.settle(120);
-    EXPECT_TRUE(visible(app, "wrongKeyMessage"));
+    EXPECT_TRUE(shown(app, "wrongKeyMessage"));
     EXPECT_EQ(session->property("typed").toString(), QStringLiteral("က"));
     app.screenshot(QStringLiteral("lesson_wrong_key"));
 
     app.key(Qt::Key_Space);
     app.settle(50);
-    EXPECT_FALSE(visible(app, "wrongKeyMessage"));
+    EXPECT_FALSE(shown(app, "wrongKeyMessage"));
 
     bool first = true;
     for (const char *k : kBeginner1Keys) {
@@ -79,7 +76,7 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
     app.settle(400);
     EXPECT_EQ(progressText(app), QStringLiteral("100%"));
     EXPECT_TRUE(session->property("complete").toBool());
-    EXPECT_TRUE(visible(app, "completeMessage"));
+    EXPECT_TRUE(shown(app, "completeMessage"));
     app.screenshot(QStringLiteral("lesson_complete"));
 
     // Enter goes on to exercise 2 with a fresh card.
@@ -87,7 +84,7 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
     app.settle(250);
     EXPECT_EQ(session->property("exerciseIndex").toInt(), 1);
     EXPECT_EQ(progressText(app), QStringLiteral("0%"));
-    EXPECT_FALSE(visible(app, "completeMessage"));
+    EXPECT_FALSE(shown(app, "completeMessage"));
 }
 
 TEST(LessonUi, UnhandledKeysKeepTheirDefaultEffect)

@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "games/strip/game_keyboard_strip.h"
 #include "games/underwater/underwater_game.h"
@@ -12,27 +13,11 @@
 #include <gtest/gtest.h>
 
 using tavimora::ui::UiApp;
+using tavimora::ui::shown;
+using tavimora::ui::textOf;
+using tavimora::ui::click;
 
 namespace {
-
-bool visible(UiApp &app, const char *name)
-{
-    return app.find(QString::fromLatin1(name)) != nullptr;
-}
-
-QString textOf(UiApp &app, const char *name)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(name));
-    return item ? item->property("text").toString() : QStringLiteral("<missing>");
-}
-
-void click(UiApp &app, const char *name)
-{
-    QQuickItem *item = app.find(QString::fromLatin1(name));
-    ASSERT_NE(item, nullptr) << name;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
 
 void setTheme(UiApp &app, const char *theme)
 {
@@ -90,11 +75,11 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     }
     ASSERT_TRUE(waitLoaded(app, game));
     EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Underwater Sea Animal Typing"));
-    EXPECT_TRUE(visible(app, "seaMenu"));
-    EXPECT_TRUE(visible(app, "seaStatusStrip"));
-    EXPECT_FALSE(visible(app, "seaArena"));
-    EXPECT_FALSE(visible(app, "seaLoadingLine"));
-    EXPECT_FALSE(visible(app, "seaErrorBox"));
+    EXPECT_TRUE(shown(app, "seaMenu"));
+    EXPECT_TRUE(shown(app, "seaStatusStrip"));
+    EXPECT_FALSE(shown(app, "seaArena"));
+    EXPECT_FALSE(shown(app, "seaLoadingLine"));
+    EXPECT_FALSE(shown(app, "seaErrorBox"));
     const int words = game->property("readyWordCount").toInt();
     EXPECT_GT(words, 0);
     EXPECT_EQ(textOf(app, "seaWordSourceText"),
@@ -115,9 +100,9 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     click(app, "startSeaTyping");
     app.settle(100);
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
-    EXPECT_TRUE(visible(app, "seaArena"));
-    EXPECT_TRUE(visible(app, "seaKeyboardStrip"));
-    EXPECT_FALSE(visible(app, "seaMenu"));
+    EXPECT_TRUE(shown(app, "seaArena"));
+    EXPECT_TRUE(shown(app, "seaKeyboardStrip"));
+    EXPECT_FALSE(shown(app, "seaMenu"));
 
     QQuickItem *arena = app.find(QStringLiteral("seaArena"));
     ASSERT_NE(arena, nullptr);
@@ -166,7 +151,7 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     // Narrower window: no status strip, a lower arena measured again.
     app.window()->resize(1100, 800);
     app.settle(300);
-    EXPECT_FALSE(visible(app, "seaStatusStrip"));
+    EXPECT_FALSE(shown(app, "seaStatusStrip"));
     EXPECT_EQ(arena->height(), 280); // 35 % of 800 px
     EXPECT_EQ(game->property("arenaHeight").toInt(), 276);
     EXPECT_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
@@ -195,8 +180,8 @@ TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
     }
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
     app.settle(300);
-    EXPECT_TRUE(visible(app, "seaResult"));
-    EXPECT_FALSE(visible(app, "seaArena"));
+    EXPECT_TRUE(shown(app, "seaResult"));
+    EXPECT_FALSE(shown(app, "seaArena"));
     EXPECT_EQ(textOf(app, "seaResultTitle"), QStringLiteral("Game Over!"));
     EXPECT_EQ(textOf(app, "seaResultMissedValue"), QStringLiteral("5"));
     EXPECT_EQ(textOf(app, "seaResultMistakesValue"), QStringLiteral("0"));
@@ -206,7 +191,7 @@ TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
 
     click(app, "seaSettings");
     app.settle(200);
-    EXPECT_TRUE(visible(app, "seaMenu"));
+    EXPECT_TRUE(shown(app, "seaMenu"));
     EXPECT_EQ(textOf(app, "seaStatusValue-Missed"), QStringLiteral("5"));
     app.settle(1100);
     QQuickItem *fill = app.find(QStringLiteral("seaTimeBarFill"));
@@ -238,8 +223,8 @@ TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
     auto *game = qobject_cast<tavimora::UnderwaterGame *>(app.findObject(QStringLiteral("underwaterGame")));
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->loading());
-    EXPECT_TRUE(visible(app, "seaLoadingLine"));
-    EXPECT_FALSE(visible(app, "seaErrorBox"));
+    EXPECT_TRUE(shown(app, "seaLoadingLine"));
+    EXPECT_FALSE(shown(app, "seaErrorBox"));
     EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
     EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
 
@@ -248,8 +233,8 @@ TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
     failed.error = QStringLiteral("asset missing");
     game->applyLoad(failed);
     app.settle(1000); // the real read lands now and is dropped
-    EXPECT_FALSE(visible(app, "seaLoadingLine"));
-    EXPECT_TRUE(visible(app, "seaErrorBox"));
+    EXPECT_FALSE(shown(app, "seaLoadingLine"));
+    EXPECT_TRUE(shown(app, "seaErrorBox"));
     EXPECT_EQ(textOf(app, "seaErrorText"), QStringLiteral("Failed to load words (500)"));
     EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
     EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
