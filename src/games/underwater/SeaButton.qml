@@ -1,45 +1,8 @@
 import QtQuick
 
-// A button of the underwater game's body: menu difficulty, result card.
-// Click, Enter or Space.
-Rectangle {
-    id: button
-
-    property string label
-    property color fill: "white"
-    property color borderColor: "#A5F3FC"
-    property color textColor: "#155E75"
-    property string fontFamily: "Padauk"
-    property bool checkable: false
-    property bool checked: false
-    signal activated()
-
-    implicitHeight: 44
-    radius: 12
-    color: fill
-    border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? "#0E7490" : borderColor
-    Behavior on color { ColorAnimation { duration: 150 } }
-    opacity: hover.hovered ? 0.92 : 1
-
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: label
-    Accessible.checkable: checkable
-    Accessible.checked: checked
-    Accessible.onPressAction: activated()
-    Keys.onReturnPressed: activated()
-    Keys.onEnterPressed: activated()
-    Keys.onSpacePressed: activated()
-
-    Text {
-        anchors.centerIn: parent
-        text: button.label
-        color: button.textColor
-        font.family: button.fontFamily
-        font.pixelSize: 14
-        font.weight: Font.Bold
-    }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: button.activated() }
+// A button of the underwater game's body, in the sea's cyans.
+ArenaButton {
+    borderColor: "#A5F3FC"
+    focusBorderColor: "#0E7490"
+    textColor: "#155E75"
 }
