@@ -5,7 +5,7 @@
 #include "common/mt_random.h"
 #include "games/bird/bird_game.h"
 #include "keyboard/key_map.h"
-#include "support/allocation_counter.h"
+#include "support/arena_frames.h"
 #include "support/still_scheduler.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +13,6 @@
 namespace {
 
 using tavimora::bench::StillScheduler;
-using tavimora::bench::allocationCount;
 
 constexpr int kBirds = 100;
 // Fewer frames than fit between two births at 16 ms (1500 ms on Easy), so the
@@ -49,23 +48,8 @@ static void BM_AdvanceFrame100Birds(benchmark::State &state)
     tavimora::BirdGame game(&clock, &random);
     double t = 0;
     fill(game, clock, t);
-    int frames = 0;
-    long long allocations = 0;
-    for (auto _ : state) {
-        if (frames == kFramesPerGame) {
-            state.PauseTiming();
-            fill(game, clock, t);
-            frames = 0;
-            state.ResumeTiming();
-        }
-        t += 16;
-        const long long before = allocationCount();
-        game.advanceFrame(t);
-        allocations += allocationCount() - before;
-        ++frames;
-    }
+    tavimora::bench::timeArenaFrames(state, game, t, kFramesPerGame, [&] { fill(game, clock, t); });
     state.counters["birds"] = game.birds()->count();
-    state.counters["allocs"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AdvanceFrame100Birds);
 
