@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
@@ -184,6 +185,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: topBar.bottom; topMargin: 8; bottom: parent.bottom }
             contentWidth: width
             contentHeight: Math.max(height, column.height + 8)
+            QQC.ScrollBar.vertical: ThinScrollBar {}
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
@@ -68,6 +69,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
             contentWidth: width
             contentHeight: column.height + 24 + 32
+            QQC.ScrollBar.vertical: ThinScrollBar {}
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 

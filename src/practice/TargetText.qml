@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as QQC
 import Tavimora.Keyboard
 import Tavimora.Screens
 
@@ -19,9 +20,11 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentHeight > height
+    QQC.ScrollBar.vertical: ThinScrollBar {}
 
     TargetMarkup {
         id: markup
+        objectName: "targetMarkup"
         target: view.target
         typedLength: view.typedLength
         correctColor: "#10b981"
@@ -30,29 +33,46 @@ Flickable {
         pendingColor: Qt.tint(Theme.cardBg, Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 0.5))
     }
 
-    // The current grapheme's box, under the text.
+    // The current grapheme's box, under the text. Placed once the text has been
+    // laid out anew: the layout (and with centred lines every position in it)
+    // changes after the bindings that trigger it have run, so a position read
+    // inside those bindings can be a stale one, or one past the end of the old
+    // text.
     Rectangle {
         id: currentBox
-        // Read again whenever the text is laid out anew.
-        readonly property rect start: {
-            markup.html;
-            text.contentWidth;
-            text.contentHeight;
-            return markup.currentStart >= 0 ? text.positionToRectangle(markup.currentStart) : Qt.rect(0, 0, 0, 0);
+        objectName: "currentBox"
+        property rect start: Qt.rect(0, 0, 0, 0)
+        property real glyphWidth: 0
+        function place() {
+            const last = text.length;
+            if (markup.currentStart < 0 || markup.currentStart > last) {
+                start = Qt.rect(0, 0, 0, 0);
+                glyphWidth = 0;
+                return;
+            }
+            const s = text.positionToRectangle(markup.currentStart);
+            const e = text.positionToRectangle(Math.min(last, markup.currentStart + markup.currentLength));
+            start = s;
+            // The grapheme's own extent when it ends on the same line; at a line
+            // end its measured width.
+            glyphWidth = e.y === s.y && e.x > s.x ? e.x - s.x : metrics.advanceWidth;
         }
-        readonly property rect end: {
-            markup.html;
-            text.contentWidth;
-            text.contentHeight;
-            return markup.currentStart >= 0
-                    ? text.positionToRectangle(markup.currentStart + markup.currentLength) : Qt.rect(0, 0, 0, 0);
+        function schedule() { Qt.callLater(currentBox.place) }
+        Connections {
+            target: text
+            function onTextChanged() { currentBox.schedule() }
+            function onWidthChanged() { currentBox.schedule() }
+            function onContentSizeChanged() { currentBox.schedule() }
+            function onFontChanged() { currentBox.schedule() }
         }
-        // The grapheme's own extent when it ends on the same line; at a line end
-        // its measured width.
-        readonly property real glyphWidth: end.y === start.y && end.x > start.x ? end.x - start.x
-                                                                                : metrics.advanceWidth
+        Connections {
+            target: markup
+            function onOutputChanged() { currentBox.schedule() }
+        }
+        Component.onCompleted: schedule()
+
         z: -1
-        visible: markup.currentStart >= 0 && !view.complete && text.length > 0
+        visible: markup.currentStart >= 0 && !view.complete && text.length > 0 && start.height > 0
         x: text.x + start.x - 2
         y: text.y + start.y
         width: glyphWidth + 4
@@ -80,6 +100,7 @@ Flickable {
 
     TextEdit {
         id: text
+        objectName: "targetTextEdit"
         width: view.width
         readOnly: true
         selectByMouse: false

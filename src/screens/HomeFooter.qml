@@ -27,7 +27,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         Accessible.role: Accessible.StaticText
         // The heart is decoration and is not read out.
-        Accessible.name: "Made with in Tavimora"
+        Accessible.name: "Made with love in Tavimora"
         Text {
             text: "Made with "
             font.family: Theme.uiFont

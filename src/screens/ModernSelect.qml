@@ -8,6 +8,9 @@ ComboBox {
     property string accessibleName
 
     implicitHeight: 40
+    // A click opens the list and leaves the keys with the screen; only Tab
+    // gives the selector the focus.
+    focusPolicy: Qt.TabFocus
     font.family: Theme.uiFont
     font.pixelSize: 14
     font.weight: Font.Medium

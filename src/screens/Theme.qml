@@ -12,6 +12,8 @@ QtObject {
     // Fonts. Karen text always uses the embedded font; other text the first
     // interface font the system has.
     readonly property string karenFont: "Padauk"
+    // Shipped with the program, holding just the pictographs the screens show.
+    readonly property string emojiFont: "Noto Color Emoji"
     readonly property string uiFont: {
         const wanted = ["Inter", "system-ui", "Segoe UI", "Cantarell", "Noto Sans", "DejaVu Sans"];
         const have = Qt.fontFamilies();

@@ -24,7 +24,7 @@ std::optional<AppContext> buildAppContext(const AssetStore &assets, QString *err
         *error = problem;
         return std::nullopt;
     }
-    for (const char *key : {kKarenFontRegular, kKarenFontBold}) {
+    for (const char *key : {kKarenFontRegular, kKarenFontBold, kEmojiFont}) {
         if (!assets.contains(QString::fromLatin1(key))) {
             *error = QStringLiteral("the asset store has no %1").arg(QString::fromLatin1(key));
             return std::nullopt;

@@ -47,6 +47,9 @@ struct AppContext {
 // The asset keys the shell itself needs before the first screen shows.
 inline constexpr const char kKarenFontRegular[] = "/fonts/Padauk-Regular.ttf";
 inline constexpr const char kKarenFontBold[] = "/fonts/Padauk-Bold.ttf";
+// The few pictographs the screens draw as text (race difficulties, the start
+// button): a machine without an emoji font would show empty boxes.
+inline constexpr const char kEmojiFont[] = "/fonts/NotoColorEmoji-Subset.ttf";
 
 Identity buildIdentity();
 

@@ -17,6 +17,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Tavimora_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_KeyboardPlugin)
@@ -61,6 +62,11 @@ void chooseRenderer()
 {
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         return;
+    // The choice holds for the whole process; Qt refuses (with a warning) to
+    // change it once a window has drawn, as when a second window is made.
+    static bool chosen = false;
+    if (std::exchange(chosen, true))
+        return;
 #if defined(Q_OS_LINUX)
     const QDir dri(QStringLiteral("/dev/dri"));
     const bool gpu = dri.exists() && !dri.entryList({QStringLiteral("renderD*"), QStringLiteral("card*")},
@@ -74,7 +80,7 @@ void chooseRenderer()
 
 QString registerKarenFonts(const AssetStore &assets)
 {
-    for (const char *key : {kKarenFontRegular, kKarenFontBold}) {
+    for (const char *key : {kKarenFontRegular, kKarenFontBold, kEmojiFont}) {
         const AssetRead font = assets.read(QString::fromLatin1(key));
         if (!font.ok)
             return font.error;

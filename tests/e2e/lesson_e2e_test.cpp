@@ -1,5 +1,6 @@
 #include "x11_app.h"
 
+#include <QColor>
 #include <QImage>
 #include <QThread>
 #include <QTemporaryDir>
@@ -71,6 +72,79 @@ TEST(LessonE2E, RealKeyPressesReachTheLesson)
     QThread::msleep(500);
     const QImage wrong = grab(app, win->id, QStringLiteral("e2e_lesson_wrong_key"));
     EXPECT_GT(pixelsNear(wrong, red, 320), redBefore + 200);
+
+    app.requestClose(win->id);
+    int code = -2;
+    ASSERT_TRUE(app.waitForExit(10000, &code));
+    EXPECT_EQ(code, 0);
+}
+
+// A learner picks an exercise with the mouse and types on: the selector must not
+// act on the keys meant for the lesson (a Space release once reopened its list
+// and a later one threw the typing away). Then the keyboard alone: the theme
+// toggle and the back button act on Space and Enter when Tab gave them focus.
+TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSpace)
+{
+    QTemporaryDir home;
+    X11App app(home.path());
+    ASSERT_TRUE(app.start());
+    const auto win = app.waitForWindow(kTitle);
+    ASSERT_TRUE(win.has_value());
+    const QString id = QString::number(win->id);
+    X11App::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    ASSERT_TRUE(app.reachLesson(win->id));
+    QThread::msleep(1200);
+
+    // The exercise selector at the top bar's right, then "Exercise 1" in its list.
+    auto clickAt = [&](int x, int y) {
+        return X11App::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(x),
+                                QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+    };
+    ASSERT_EQ(clickAt(1190, 36), 0);
+    QThread::msleep(600);
+    ASSERT_EQ(clickAt(1168, 76), 0);
+    QThread::msleep(600);
+    X11App::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("700"),
+                     QStringLiteral("880")});
+
+    const QRgb orange = qRgb(0xf9, 0x73, 0x16); // the lesson's Retry button
+    const QRgb green = qRgb(0x10, 0xb9, 0x81);  // typed letters, then the completed card
+    const QImage start = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_start"));
+    ASSERT_FALSE(start.isNull());
+    const int greenAtStart = pixelsNear(start, green, 320);
+
+    // Beginner 1, letter by letter with a space between.
+    const char *const keys[] = {"u", "c", "asterisk", "C", "i", "p", "q", "Q", "n", "w", "x", "K", "e",
+                                "y", "z", "b", "r", "comma", "ampersand", "v", "W", "o", "bracketleft", "t",
+                                "braceleft"};
+    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
+    for (const char *k : keys) {
+        args << QString::fromLatin1(k) << QStringLiteral("space");
+    }
+    args.removeLast();
+    ASSERT_EQ(X11App::xdotool(args), 0);
+    QThread::msleep(800);
+    const QImage done = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_done"));
+    // The whole text typed: its letters and the card's border are green.
+    EXPECT_GT(pixelsNear(done, green, 320), greenAtStart + 1500);
+
+    // Back one Tab stop from nothing focused is the theme toggle; Space switches.
+    const int lightBefore = QColor(done.pixel(3, 3)).lightness();
+    ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("shift+Tab")}), 0);
+    QThread::msleep(200);
+    ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("space")}), 0);
+    QThread::msleep(800);
+    const QImage dark = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_dark"));
+    EXPECT_LT(QColor(dark.pixel(3, 3)).lightness(), lightBefore - 80) << "Space switched the theme";
+    EXPECT_GT(pixelsNear(dark, orange, 70), 200) << "still on the lesson";
+
+    // On from the toggle, Tab wraps to the back button; Enter goes back.
+    ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("Tab")}), 0);
+    QThread::msleep(200);
+    ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
+    QThread::msleep(1000);
+    const QImage menu = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_back"));
+    EXPECT_LT(pixelsNear(menu, orange, 70), 20) << "left the lesson for the practice menu";
 
     app.requestClose(win->id);
     int code = -2;

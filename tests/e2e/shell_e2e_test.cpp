@@ -1,5 +1,8 @@
 #include "x11_app.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -37,4 +40,25 @@ TEST(ShellE2E, OpensTheWindowAsConfiguredAndExitsCleanlyWhenClosed)
     int code = -2;
     ASSERT_TRUE(app.waitForExit(10000, &code)) << "the program did not exit after its window was closed";
     EXPECT_EQ(code, 0);
+}
+
+// No window system to reach is a window that cannot be created: a message and
+// status 1, not an abort inside Qt.
+TEST(ShellE2E, WithoutADisplayReportsWhyAndExitsWithStatusOne)
+{
+    QTemporaryDir home;
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    proc.setProcessEnvironment(env);
+    proc.start(QStringLiteral(TAVIMORA_EXE), {});
+    ASSERT_TRUE(proc.waitForFinished(20000));
+    const QString err = QString::fromUtf8(proc.readAllStandardError());
+    EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(proc.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Failed to run the application: "))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("display"))) << "the reason is named: " << err.toStdString();
 }

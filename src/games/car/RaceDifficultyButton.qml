@@ -83,6 +83,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: button.emoji
+                font.family: Theme.emojiFont
                 font.pixelSize: 16
             }
         }

@@ -72,6 +72,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2B50"
+            font.family: Theme.emojiFont
             font.pixelSize: button.narrow ? 16 : 19
         }
         Shape {
@@ -98,6 +99,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "\uD83C\uDFC1"
+            font.family: Theme.emojiFont
             font.pixelSize: button.narrow ? 16 : 19
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Games
@@ -65,6 +66,7 @@ Item {
                 anchors.fill: parent
                 contentWidth: width
                 contentHeight: menuColumn.height + 24 + 32
+                QQC.ScrollBar.vertical: ThinScrollBar {}
                 boundsBehavior: Flickable.StopAtBounds
 
                 Column {
@@ -394,6 +396,7 @@ Item {
                 anchors.fill: parent
                 contentWidth: width
                 contentHeight: Math.max(height, resultCard.height + 56)
+                QQC.ScrollBar.vertical: ThinScrollBar {}
                 boundsBehavior: Flickable.StopAtBounds
 
                 SharedCard {

@@ -45,10 +45,11 @@ Item {
     Column {
         id: column
         anchors.centerIn: parent
-        width: outline.width - 80
+        width: card.width - 80
         spacing: 16
         Rectangle {
-            anchors.horizontalCenter: outline.horizontalCenter
+            objectName: "placeholderIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
             width: 64
             height: 64
             radius: 16
@@ -62,7 +63,8 @@ Item {
             }
         }
         Text {
-            width: outline.width
+            objectName: "placeholderLine"
+            width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: card.message

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as QQC
 import Tavimora.Screens
 
 // The text to type, coloured by the game: typed letters green or red, the
@@ -19,24 +20,39 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentHeight > height
+    QQC.ScrollBar.vertical: ThinScrollBar {}
 
     Accessible.role: Accessible.StaticText
     Accessible.name: plainText
 
     Rectangle {
         id: box
-        // Read again whenever the text is laid out anew.
-        // While the text is being replaced the document can be shorter than
-        // the stretch for a moment; the box waits for the new layout.
-        readonly property bool inText: view.boxStart >= 0 && view.boxStart + view.boxLength <= text.length
-        readonly property rect first: {
-            text.text; text.contentWidth; text.contentHeight;
-            return inText ? text.positionToRectangle(view.boxStart) : Qt.rect(0, 0, 0, 0);
+        objectName: "normalTargetBox"
+        // Placed once the text has been laid out anew: a position read inside
+        // the bindings that change the text can be a stale one, or one past the
+        // end of the old text.
+        property bool inText: false
+        property rect first: Qt.rect(0, 0, 0, 0)
+        property rect last: Qt.rect(0, 0, 0, 0)
+        function place() {
+            inText = view.boxStart >= 0 && view.boxStart + view.boxLength <= text.length;
+            first = inText ? text.positionToRectangle(view.boxStart) : Qt.rect(0, 0, 0, 0);
+            last = inText ? text.positionToRectangle(view.boxStart + view.boxLength) : Qt.rect(0, 0, 0, 0);
         }
-        readonly property rect last: {
-            text.text; text.contentWidth; text.contentHeight;
-            return inText ? text.positionToRectangle(view.boxStart + view.boxLength) : Qt.rect(0, 0, 0, 0);
+        function schedule() { Qt.callLater(box.place) }
+        Connections {
+            target: text
+            function onTextChanged() { box.schedule() }
+            function onWidthChanged() { box.schedule() }
+            function onContentSizeChanged() { box.schedule() }
+            function onFontChanged() { box.schedule() }
         }
+        Connections {
+            target: view
+            function onBoxStartChanged() { box.schedule() }
+            function onBoxLengthChanged() { box.schedule() }
+        }
+        Component.onCompleted: schedule()
         visible: inText
         x: text.x + first.x - 2
         y: text.y + first.y

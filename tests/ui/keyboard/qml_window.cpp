@@ -9,7 +9,38 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <QMutex>
+
 namespace tavimora::test {
+
+namespace {
+QMutex warningsLock;
+QStringList warnings;
+QtMessageHandler defaultHandler = nullptr;
+
+void recordingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&warningsLock);
+        warnings << message;
+    }
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+}
+
+qsizetype warningCount()
+{
+    QMutexLocker lock(&warningsLock);
+    return warnings.size();
+}
+} // namespace
+
+void recordWarnings()
+{
+    defaultHandler = qInstallMessageHandler(recordingHandler);
+}
 
 QString registerKarenFonts()
 {
@@ -25,6 +56,7 @@ QString registerKarenFonts()
 }
 
 QmlWindow::QmlWindow(const QByteArray &qml)
+    : firstWarning_(warningCount())
 {
     engine_.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine_);
@@ -41,7 +73,13 @@ QmlWindow::QmlWindow(const QByteArray &qml)
         error_ = QStringLiteral("the window was never exposed");
 }
 
-QmlWindow::~QmlWindow() = default;
+QmlWindow::~QmlWindow()
+{
+    root_.reset();
+    QMutexLocker lock(&warningsLock);
+    const QStringList printed = warnings.mid(firstWarning_);
+    EXPECT_TRUE(printed.isEmpty()) << "warnings printed:\n" << printed.join(u'\n').toStdString();
+}
 
 QQuickItem *QmlWindow::item(const QString &objectName) const
 {

@@ -13,6 +13,7 @@ int main(int argc, char **argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
+    tavimora::test::recordWarnings();
     QGuiApplication app(argc, argv);
     if (const QString error = tavimora::test::registerKarenFonts(); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

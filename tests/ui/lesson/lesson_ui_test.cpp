@@ -1,6 +1,8 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "screens/theme_controller.h"
+
 #include <QQuickItem>
 #include <QTest>
 
@@ -36,7 +38,58 @@ bool openLessons(UiApp &app)
     return shown(app, "exerciseCard");
 }
 
+// Whether the blue box sits under the grapheme being typed, as the text's own
+// layout places that grapheme (left edge and line within a pixel or two).
+::testing::AssertionResult markerUnderCurrentGrapheme(UiApp &app)
+{
+    QQuickItem *box = app.find(QStringLiteral("currentBox"));
+    QQuickItem *edit = app.find(QStringLiteral("targetTextEdit"));
+    QObject *markup = app.findObject(QStringLiteral("targetMarkup"));
+    if (!box || !edit || !markup)
+        return ::testing::AssertionFailure() << "no marker, text or markup shown";
+    QRectF want, got;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            const int start = markup->property("currentStart").toInt();
+            QRectF r;
+            QMetaObject::invokeMethod(edit, "positionToRectangle", Q_RETURN_ARG(QRectF, r), Q_ARG(int, start));
+            want = QRectF(edit->mapToItem(nullptr, r.topLeft()), r.size());
+            got = QRectF(box->mapToItem(nullptr, QPointF(0, 0)), box->size());
+            // The box reaches 2 px left of the grapheme and is as tall as its line.
+            return std::abs(got.left() + 2 - want.left()) <= 1.5 && std::abs(got.top() - want.top()) <= 1.5
+                    && std::abs(got.height() - want.height()) <= 1.5 && got.width() > 4;
+        },
+        2000);
+    if (placed)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "box at " << got.x() << "," << got.y() << " " << got.width() << "x"
+                                         << got.height() << "; grapheme at " << want.x() << "," << want.y() << " height "
+                                         << want.height();
+}
+
 } // namespace
+
+// The box was seen at the card's left edge on opening and under an old letter
+// after a resize: it follows the layout, not the bindings that change it.
+TEST(LessonUi, TheCurrentBoxSitsUnderTheCurrentGraphemeThroughTypingResizingAndThemes)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    ASSERT_TRUE(openLessons(app));
+    EXPECT_TRUE(markerUnderCurrentGrapheme(app)) << "on opening";
+    for (const char *k : {"u", " ", "c"}) {
+        app.type(QString::fromLatin1(k));
+        EXPECT_TRUE(markerUnderCurrentGrapheme(app)) << "after " << k;
+    }
+    tavimora::ui::resize(app, 1000, 700);
+    EXPECT_TRUE(markerUnderCurrentGrapheme(app)) << "after a resize";
+    app.screenshot(QStringLiteral("lesson_marker_small"));
+    tavimora::ui::resize(app, 1700, 1000);
+    EXPECT_TRUE(markerUnderCurrentGrapheme(app)) << "after a resize";
+    tavimora::ThemeController::instance()->toggle();
+    EXPECT_TRUE(markerUnderCurrentGrapheme(app)) << "after a theme switch";
+    tavimora::ThemeController::instance()->toggle();
+}
 
 TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
 {

@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "screens/theme_controller.h"
 
@@ -80,6 +81,8 @@ protected:
         for (int dark = 0; dark < 2; ++dark) {
             ThemeController::instance()->setTheme(QLatin1String(dark ? "dark" : "light"));
             app.settle(400);
+            const QStringList boxes = tavimora::ui::textsWithMissingGlyphs(app.window()->contentItem());
+            EXPECT_TRUE(boxes.isEmpty()) << "drawn as empty boxes:\n" << boxes.join(u'\n').toStdString();
             EXPECT_TRUE(app.screenshot(QStringLiteral("nav_%1_%2").arg(name, QLatin1String(dark ? "dark" : "light"))));
             const QImage shot = app.window()->grabWindow();
             lightness[dark] = QColor(shot.pixel(3, 3)).lightness();
@@ -354,6 +357,50 @@ TEST_F(Navigation, DarkCardsKeepTheirLightTiles)
     app.settle(400);
     EXPECT_EQ(tile->property("color").value<QColor>(), lightTile);
     EXPECT_EQ(face->property("color").value<QColor>(), QColor("#0f172a"));
+}
+
+// Every screen, used a little: opened, a round started where there is one,
+// keys typed, a few frames run, left again. The window fails the test on any
+// warning printed on the way (see UiApp).
+TEST_F(Navigation, EveryScreenUsedALittlePrintsNoWarning)
+{
+    const struct {
+        const char *path;
+        const char *model;  // its model's objectName, if it plays rounds
+        const char *start;  // the model's method that starts one
+    } screens[] = {
+        {"/", nullptr, nullptr},
+        {"/learn-typing", nullptr, nullptr},
+        {"/game", nullptr, nullptr},
+        {"/learn", nullptr, nullptr},
+        {"/dictionary/learn", nullptr, nullptr},
+        {"/game/normal", "normalGame", "startRound"},
+        {"/game/dictionary", "dictionaryGame", "startGame"},
+        {"/game/car", "raceGame", "startRace"},
+        {"/game/bird", "birdGame", "start"},
+        {"/game/fruit-kavrel", "fruitGame", "startGame"},
+        {"/game/underwater", "underwaterGame", "start"},
+        {"/404", nullptr, nullptr},
+    };
+    for (const auto &s : screens) {
+        SCOPED_TRACE(s.path);
+        go(s.path);
+        if (s.model) {
+            QObject *model = app.findObject(QString::fromLatin1(s.model));
+            ASSERT_NE(model, nullptr);
+            // The dictionary games read their words first.
+            QTest::qWait(300);
+            QMetaObject::invokeMethod(model, s.start);
+        }
+        app.settle(200);
+        app.type(QStringLiteral("uc*C "));
+        app.key(Qt::Key_Backspace);
+        app.key(Qt::Key_Return);
+        app.settle(300);
+        tavimora::ui::resize(app, 1000, 700);
+        tavimora::ui::resize(app, 1400, 900);
+    }
+    go("/");
 }
 
 TEST_F(Navigation, ScreenshotsOfEveryScreenInBothThemes)

@@ -116,6 +116,17 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
     EXPECT_EQ(s.text("statusText"), QStringLiteral("Press Start Game to begin a 60-second challenge."));
     EXPECT_EQ(s.chipValue("timeChip"), QStringLiteral("60s"));
     s.app.screenshot(QStringLiteral("normal_idle_light"));
+    {
+        // The icon and the line stand on the card's centre line.
+        QQuickItem *card = s.app.find(QStringLiteral("placeholderCard"));
+        const qreal middle = card->mapToScene(QPointF(card->width() / 2, 0)).x();
+        for (const char *name : {"placeholderIcon", "placeholderLine"}) {
+            QQuickItem *part = s.app.find(QString::fromLatin1(name));
+            ASSERT_NE(part, nullptr) << name;
+            EXPECT_NEAR(part->mapToScene(QPointF(part->width() / 2, 0)).x(), middle, 1.0) << name;
+            EXPECT_GT(part->width(), 0) << name;
+        }
+    }
 
     s.click("actionButton");
     s.app.settle(400);

@@ -2,10 +2,19 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QGlyphRun>
+#include <QMutex>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tavimora::ui {
 
@@ -24,10 +33,80 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// Every warning of the process, in order; a window looks at those printed during
+// its own lifetime.
+QMutex warningsLock;
+QStringList allWarnings;
+QtMessageHandler defaultHandler = nullptr;
+
+void recordingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&warningsLock);
+        allWarnings << message;
+    }
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+}
+
+QString plainText(QQuickItem *item)
+{
+    const QString text = item->property("text").toString();
+    // Rich and styled text: what is drawn is the document's plain text.
+    const int format = item->property("textFormat").toInt();
+    const bool rich = format == Qt::RichText || (format != Qt::PlainText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+void collectMissingGlyphs(QQuickItem *item, QStringList *out)
+{
+    if (!item || !item->isVisible())
+        return;
+    const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextEdit")
+            || item->inherits("QQuickTextInput");
+    if (isText) {
+        QString text = plainText(item);
+        // Line breaks are layout, not glyphs.
+        text.replace(u'\n', u' ').replace(QChar::LineSeparator, u' ').replace(QChar::ParagraphSeparator, u' ');
+        if (!text.trimmed().isEmpty()) {
+            QTextLayout layout(text, item->property("font").value<QFont>());
+            layout.beginLayout();
+            while (layout.createLine().isValid()) {
+            }
+            layout.endLayout();
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                const auto glyphs = run.glyphIndexes();
+                const auto missing = std::count(glyphs.begin(), glyphs.end(), 0u);
+                if (missing > 0) {
+                    *out << QStringLiteral("%1 \"%2\": %3 glyph(s) missing in %4")
+                                .arg(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                                                 : item->objectName(),
+                                     text.left(60))
+                                .arg(missing)
+                                .arg(run.rawFont().familyName());
+                }
+            }
+        }
+    }
+    for (QQuickItem *child : item->childItems())
+        collectMissingGlyphs(child, out);
+}
+
 } // namespace
+
+QStringList textsWithMissingGlyphs(QQuickItem *root)
+{
+    QStringList out;
+    collectMissingGlyphs(root, &out);
+    return out;
+}
 
 UiApp::UiApp()
 {
+    {
+        QMutexLocker lock(&warningsLock);
+        firstWarning_ = allWarnings.size();
+    }
     // Settings (the colour theme) go to a scratch folder, never the user's.
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
@@ -53,6 +132,27 @@ UiApp::~UiApp()
 {
     main_.engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A screen that prints warnings while it is used has a fault, even when
+    // what it shows looks right.
+    QStringList unexpected;
+    for (const QString &w : warnings()) {
+        const bool known = std::any_of(expected_.begin(), expected_.end(),
+                                       [&](const QString &p) { return QRegularExpression(p).match(w).hasMatch(); });
+        if (!known)
+            unexpected << w;
+    }
+    EXPECT_TRUE(unexpected.isEmpty()) << "warnings printed:\n" << unexpected.join(u'\n').toStdString();
+}
+
+QStringList UiApp::warnings() const
+{
+    QMutexLocker lock(&warningsLock);
+    return allWarnings.mid(firstWarning_);
+}
+
+void UiApp::expectWarning(const QString &pattern)
+{
+    expected_ << pattern;
 }
 
 QQuickItem *UiApp::find(const QString &objectName) const
@@ -109,6 +209,7 @@ int runUiTests(int argc, char **argv)
 {
     // Qt's own arguments are not the program's; keep only the name for Qt.
     int qtArgc = 1;
+    defaultHandler = qInstallMessageHandler(recordingHandler);
     QGuiApplication app(qtArgc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);

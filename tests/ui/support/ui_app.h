@@ -34,15 +34,28 @@ public:
     // Saves the window's picture as screenshots/<name>.png under the build tree.
     bool screenshot(const QString &name);
 
+    // Qt or QML warnings printed since the window was created. The window
+    // tests fail on any that was not expected (see expectWarning).
+    QStringList warnings() const;
+    // A warning the test provokes on purpose (a regular expression).
+    void expectWarning(const QString &pattern);
+
     void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // Types text as key clicks: ASCII letters, digits and punctuation.
     void type(const QString &text);
 
 private:
     QTemporaryDir home_;
+    int firstWarning_ = 0;
+    QStringList expected_;
     std::unique_ptr<AppContext> context_;
     MainWindow main_;
 };
+
+// Every text item below `root` that is shown now and holds a character for which
+// the font that draws it has no glyph (it would show as an empty box); one line
+// each, naming the text and the font.
+QStringList textsWithMissingGlyphs(QQuickItem *root);
 
 // The QGuiApplication for a UI test binary; created once in main().
 int runUiTests(int argc, char **argv);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
 #include <QJSEngine>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -33,11 +34,23 @@ public:
 class FocusItem : public QQuickItem {
 public:
     QStringList keys;
+    QStringList releases;
+    QStringList committed;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         keys << event->text();
+        event->accept();
+    }
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        releases << event->text();
+        event->accept();
+    }
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        committed << event->commitString();
         event->accept();
     }
 };
@@ -61,17 +74,22 @@ struct Window {
         EXPECT_TRUE(item->hasActiveFocus());
     }
 
-    void press(int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void send(QEvent::Type type, int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              bool autoRepeat = false)
     {
         // Qt Quick delivers keys only to the focus item of the active window.
         if (!window.isActive()) {
             window.requestActivate();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         }
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QCoreApplication::sendEvent(&window, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QCoreApplication::sendEvent(&window, &up);
+        QKeyEvent e(type, key, modifiers, text, autoRepeat);
+        QCoreApplication::sendEvent(&window, &e);
+    }
+
+    void press(int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::KeyPress, key, text, modifiers);
+        send(QEvent::KeyRelease, key, text, modifiers);
     }
 };
 
@@ -171,6 +189,121 @@ TEST(KeyRouter, QmlSingletonIsTheProgramsRouterAndStaysOwnedByCpp)
     KeyRouter *fromQml = KeyRouter::create(&engine, &engine);
     EXPECT_EQ(fromQml, KeyRouter::instance());
     EXPECT_EQ(QJSEngine::objectOwnership(fromQml), QJSEngine::CppOwnership);
+}
+
+// A control acts on the release of Space or Enter, so the release of a key the
+// screen consumed must be consumed too, repeats included; releases of keys the
+// screen left alone still reach the focused item.
+TEST(KeyRouter, ConsumesTheReleasesOfConsumedPressesOnly)
+{
+    Window w;
+    KeyRouter router(nullptr);
+    router.install(&w.window);
+    Handler handler;
+    handler.consumes = {" "};
+    router.setHandler(&handler);
+
+    w.send(QEvent::KeyPress, Qt::Key_Space, " ");
+    w.send(QEvent::KeyRelease, Qt::Key_Space, " ", Qt::NoModifier, true);
+    w.send(QEvent::KeyPress, Qt::Key_Space, " ", Qt::NoModifier, true);
+    w.send(QEvent::KeyRelease, Qt::Key_Space, " ", Qt::NoModifier, true);
+    w.send(QEvent::KeyPress, Qt::Key_Space, " ", Qt::NoModifier, true);
+    w.send(QEvent::KeyRelease, Qt::Key_Space, " ");
+    w.press(Qt::Key_B, "b");
+    // The screen stops consuming Space: the next Space is the item's, whole.
+    handler.consumes.clear();
+    w.press(Qt::Key_Space, " ");
+    // A release with no press seen (the press went to another window).
+    w.send(QEvent::KeyRelease, Qt::Key_X, "x");
+
+    EXPECT_EQ(handler.keys, QStringList({" ", " ", " ", "b", " "})) << "repeated presses are judged like any press";
+    EXPECT_EQ(w.item->keys, QStringList({"b", " "}));
+    EXPECT_EQ(w.item->releases, QStringList({"b", " ", "x"}));
+}
+
+// Enter and Space belong to a control the learner tabbed to; any key belongs to
+// an open popup. A text box is not such a control.
+TEST(KeyRouter, LeavesEnterAndSpaceToAFocusedControlAndEverythingToAnOpenPopup)
+{
+    Window w;
+    KeyRouter router(nullptr);
+    router.install(&w.window);
+    Handler handler;
+    handler.consumes = {"Enter", " ", "a", "Escape"};
+    router.setHandler(&handler);
+
+    // Not tab-focusable: the screen's own keys.
+    w.press(Qt::Key_Return, "\r");
+    w.item->setActiveFocusOnTab(true);
+    w.press(Qt::Key_Return, "\r");
+    w.press(Qt::Key_Space, " ");
+    w.press(Qt::Key_A, "a");
+    w.press(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(handler.keys, QStringList({"Enter", "a", "Escape"}));
+    EXPECT_EQ(w.item->keys, QStringList({"\r", " "}));
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nTextInput { activeFocusOnTab: true }\n", QUrl());
+    std::unique_ptr<QObject> box(component.create());
+    ASSERT_TRUE(box) << component.errorString().toStdString();
+    auto *input = qobject_cast<QQuickItem *>(box.get());
+    input->setParentItem(w.window.contentItem());
+    input->forceActiveFocus();
+    handler.keys.clear();
+    w.press(Qt::Key_Space, " ");
+    EXPECT_EQ(handler.keys, QStringList({" "}));
+
+    QQmlComponent popupComponent(&engine);
+    popupComponent.setData("import QtQuick.Controls.Basic\nPopup { width: 50; height: 50 }\n", QUrl());
+    std::unique_ptr<QObject> popup(popupComponent.createWithInitialProperties(
+        {{"parent", QVariant::fromValue(w.window.contentItem())}}));
+    ASSERT_TRUE(popup) << popupComponent.errorString().toStdString();
+    QMetaObject::invokeMethod(popup.get(), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+    handler.keys.clear();
+    w.press(Qt::Key_A, "a");
+    w.press(Qt::Key_Escape, "\x1b");
+    EXPECT_TRUE(handler.keys.isEmpty());
+    EXPECT_FALSE(popup->property("visible").toBool()) << "Escape reached the popup and closed it";
+    w.press(Qt::Key_A, "a");
+    EXPECT_EQ(handler.keys, QStringList({"a"}));
+}
+
+// A learner typing with an input method of their own system: a finished commit
+// is one key press; preedit and the keys of a composition are not.
+TEST(KeyRouter, OffersTextAnInputMethodCommitsAsOneKey)
+{
+    Window w;
+    KeyRouter router(nullptr);
+    router.install(&w.window);
+    Handler handler;
+    handler.consumes = {"\u1000\u103E"};
+    router.setHandler(&handler);
+
+    const struct {
+        QString preedit, commit;
+    } events[] = {
+        {"k", ""},                    // composing: nothing to type yet
+        {"", "\u1000\u103E"},         // the composition ends in a commit
+        {"n", "\u1000"},              // a commit that starts the next composition
+        {"", "x"},                    // a plain commit the screen does not take
+        {"", ""},                     // a cancelled composition
+    };
+    for (const auto &e : events) {
+        QInputMethodEvent event(e.preedit, {});
+        event.setCommitString(e.commit);
+        QCoreApplication::sendEvent(w.item, &event);
+    }
+    EXPECT_EQ(handler.keys, QStringList({"\u1000\u103E", "x"}));
+    EXPECT_EQ(w.item->committed, QStringList({"", "\u1000", "x", ""})) << "a consumed commit never reaches the item";
+
+    // Another program's object is none of the screen's business.
+    QObject elsewhere;
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString("\u1000\u103E");
+    QCoreApplication::sendEvent(&elsewhere, &event);
+    EXPECT_EQ(handler.keys.size(), 2);
 }
 
 #include "key_router_test.moc"
