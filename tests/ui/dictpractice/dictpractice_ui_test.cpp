@@ -2,9 +2,15 @@
 #include "ui_helpers.h"
 
 #include "dictionary/dictionary.h"
+#include "keyboard/key_map.h"
+#include "keyboard/text_units.h"
 #include "practice/dictionary_practice.h"
 #include "screens/theme_controller.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -22,6 +28,42 @@ using tavimora::ui::resize;
 
 namespace {
 
+// The headwords of the shipped file in its order, read raw here rather than
+// through the program's loader, so that what the screen counts and shows is
+// checked against the data itself, whichever edition of it we ship.
+QStringList shippedWords()
+{
+    QFile file(QStringLiteral(TAVIMORA_DICTIONARY_JSON));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList words;
+    for (const QJsonValue &row : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QString word = row.toObject().value(QStringLiteral("word")).toString();
+        if (!word.trimmed().isEmpty())
+            words << word;
+    }
+    return words;
+}
+
+// The key whose output is exactly `text`; empty when no key has it.
+QString keyTyping(const QString &text)
+{
+    for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
+        if (e.output == text && e.key != text)
+            return e.key;
+    }
+    return {};
+}
+
+// An unshifted letter key whose output does not begin `rest`: a wrong key there.
+QString keyNotTyping(const QString &rest)
+{
+    for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
+        if (e.key.size() == 1 && e.key.at(0).isLower() && e.key != e.output && !rest.startsWith(e.output))
+            return e.key;
+    }
+    return {};
+}
 
 // Shows the dictionary practice in the program's window, the way the app frame
 // opens a route: a fresh screen, a fresh model, a fresh read.
@@ -47,6 +89,27 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
 
+    // What the steps below type and expect, taken from the data: the first word
+    // is typed to the end, the third is begun with one right key and one wrong.
+    const QStringList words = shippedWords();
+    ASSERT_GE(words.size(), 3);
+    const QString first = words.at(0);
+    const QString third = words.at(2);
+    QStringList firstKeys;
+    for (QChar c : first) {
+        firstKeys << keyTyping(QString(c));
+        ASSERT_FALSE(firstKeys.back().isEmpty()) << "no key types U+" << std::hex << int(c.unicode());
+    }
+    const QString thirdStart = keyTyping(QString(third.at(0)));
+    ASSERT_FALSE(thirdStart.isEmpty()) << third.toStdString();
+    const QString thirdWrong = keyNotTyping(third.mid(1));
+    ASSERT_FALSE(thirdWrong.isEmpty()) << third.toStdString();
+    // One grapheme typed of three or more: a box of each look in the pictures.
+    ASSERT_GE(tavimora::splitGraphemes(third).size(), 3) << third.toStdString();
+    const auto percentOf = [](int part, int whole) {
+        return QString::number(std::lround(100.0 * part / whole)) + u'%';
+    };
+
     for (const bool dark : {false, true}) {
         tavimora::ThemeController::instance()->setTheme(QString::fromLatin1(themeName(dark)));
         for (const QSize size : {QSize(1400, 900), QSize(1000, 700)}) {
@@ -68,10 +131,10 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             ASSERT_TRUE(shown(app, "wordCard"));
             EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Dictionary Typing"));
             EXPECT_EQ(textOf(app, "positionText"), QStringLiteral("1"));
-            EXPECT_EQ(textOf(app, "entryCountText"), QStringLiteral(" / 2715"));
+            EXPECT_EQ(textOf(app, "entryCountText"), QStringLiteral(" / %1").arg(words.size()));
             EXPECT_EQ(textOf(app, "doneText"), QStringLiteral("0"));
             EXPECT_EQ(textOf(app, "inputText"), QStringLiteral("Start typing..."));
-            EXPECT_EQ(textOf(app, "lengthText"), QStringLiteral("1 chars"));
+            EXPECT_EQ(textOf(app, "lengthText"), QStringLiteral("%1 chars").arg(first.size()));
 
             // The keyboard: at most 94 % on a window up to 960 px tall, drawn
             // in a frame of the scaled box's whole pixels.
@@ -91,15 +154,15 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             click(app, "nextButton");
             app.settle(100);
             ASSERT_EQ(practice->currentIndex(), 2);
-            ASSERT_EQ(practice->word(), QStringLiteral("ကစီဒီ"));
-            app.type(QStringLiteral("u"));
+            ASSERT_EQ(practice->word(), third);
+            app.type(thirdStart);
             app.settle(400);
-            EXPECT_EQ(textOf(app, "prefixText"), QStringLiteral("1 / 5"));
-            EXPECT_EQ(textOf(app, "percentText"), QStringLiteral("20%"));
-            EXPECT_EQ(textOf(app, "inputText"), QStringLiteral("က"));
+            EXPECT_EQ(textOf(app, "prefixText"), QStringLiteral("1 / %1").arg(third.size()));
+            EXPECT_EQ(textOf(app, "percentText"), percentOf(1, int(third.size())));
+            EXPECT_EQ(textOf(app, "inputText"), QString(third.at(0)));
             app.screenshot(QString::fromStdString("dictpractice_typing_" + tag));
 
-            app.type(QStringLiteral("q")); // wants "စ"
+            app.type(thirdWrong);
             app.settle(400);
             EXPECT_TRUE(shown(app, "wrongKeyMessage"));
             EXPECT_TRUE(practice->wrongKey());
@@ -111,13 +174,14 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             app.settle(100);
             ASSERT_EQ(practice->currentIndex(), 0);
             EXPECT_FALSE(app.find(QStringLiteral("prevButton"))->isEnabled());
-            app.type(QStringLiteral("u"));
+            for (const QString &k : firstKeys)
+                app.type(k);
             app.settle(400);
             EXPECT_TRUE(shown(app, "completeMessage"));
             EXPECT_FALSE(shown(app, "wrongKeyMessage"));
             EXPECT_EQ(textOf(app, "percentText"), QStringLiteral("100%"));
-            EXPECT_EQ(textOf(app, "prefixText"), QStringLiteral("1 / 1"));
-            EXPECT_EQ(textOf(app, "inputText"), QStringLiteral("က"));
+            EXPECT_EQ(textOf(app, "prefixText"), QStringLiteral("%1 / %1").arg(first.size()));
+            EXPECT_EQ(textOf(app, "inputText"), first);
             EXPECT_EQ(textOf(app, "doneText"), QStringLiteral("1"));
             EXPECT_TRUE(shown(app, "checkBadge"));
             app.screenshot(QString::fromStdString("dictpractice_complete_" + tag));

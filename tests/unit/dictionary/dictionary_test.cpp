@@ -204,10 +204,10 @@ TEST(LoadDictionary, TheBuiltInDictionaryLoadsWholeAndInFileOrder)
     const tavimora::AssetRead raw = store.read(QStringLiteral("/karentoenglish.json"));
     ASSERT_TRUE(raw.ok);
     const QString text = QString::fromUtf8(raw.bytes);
+    // Every entry counts: none of our headwords is blank. The figure follows
+    // the file, so a new edition of the data needs no change here.
+    EXPECT_FALSE(load.entries.isEmpty());
     EXPECT_EQ(load.entries.size(), text.count(QLatin1String("\"word\"")));
-    // The figure the data's README gives for the file we ship. Every entry
-    // counts: none of our headwords is blank.
-    EXPECT_EQ(load.entries.size(), 2715);
 
     static const QRegularExpression wordMember(QStringLiteral(R"re("word"\s*:\s*"((?:[^"\\]|\\.)*)")re"));
     qsizetype i = 0;

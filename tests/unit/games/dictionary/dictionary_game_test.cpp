@@ -4,14 +4,20 @@
 #include "fake_scheduler.h"
 #include "keyboard/key_map.h"
 #include "scripted_random.h"
+#include "shell/asset_store.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 using namespace tavimora;
@@ -241,6 +247,43 @@ TEST_F(GameTest, LoadsInTheBackground)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !game.loading(); }, 10'000));
     EXPECT_EQ(game.entries().size(), 10);
     EXPECT_EQ(game.poolSize(), 5);
+}
+
+// The pools of the shipped dictionary against a count of this test's own over
+// the raw file, in code points rather than the UTF-16 units the game counts: a
+// word outside the Basic Multilingual Plane in some new edition of the data
+// would show here. The figures follow the data, not this file.
+TEST_F(GameTest, ShippedDictionaryPoolsFollowTheRawFile)
+{
+    QFile file(QStringLiteral(TAVIMORA_DICTIONARY_JSON));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).array();
+    ASSERT_FALSE(rows.isEmpty());
+
+    const int limits[kDictionaryGameDifficultyCount] = {4, 8, std::numeric_limits<int>::max()};
+    QStringList expected[kDictionaryGameDifficultyCount];
+    for (const QJsonValue &row : rows) {
+        const QString word = row.toObject().value(QStringLiteral("word")).toString();
+        if (word.trimmed().isEmpty())
+            continue;
+        const auto length = word.toUcs4().size();
+        for (int d = 0; d < kDictionaryGameDifficultyCount; ++d) {
+            if (length <= limits[d])
+                expected[d] << word;
+        }
+    }
+
+    game.applyLoad(loadDictionary(AssetStore::builtIn()));
+    ASSERT_FALSE(game.loading());
+    for (int d = 0; d < kDictionaryGameDifficultyCount; ++d) {
+        QStringList got;
+        for (int i : game.pools()[d])
+            got << game.entries()[i].word;
+        EXPECT_FALSE(expected[d].isEmpty()) << d; // or the comparison would prove nothing
+        EXPECT_EQ(got, expected[d]) << d;
+        game.selectDifficulty(d);
+        EXPECT_EQ(game.poolSize(), expected[d].size()) << d;
+    }
 }
 
 TEST_F(GameTest, ThreeWordsInARowScoreThirteenFifteenSixteen)

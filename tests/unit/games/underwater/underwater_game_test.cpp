@@ -162,8 +162,8 @@ TEST(UnderwaterWords, PoolTrimsTakesEachWordOnceAndKeepsTwoToNineUnits)
 }
 
 // The shipped dictionary, counted here with a splitter of this test's own over
-// the raw file, so that neither a change of the data nor of the game's rule
-// goes unnoticed.
+// the raw file: the expected words follow whatever the data holds, while a
+// change of the game's rule shows.
 TEST(UnderwaterWords, ShippedDictionaryReadyWordCount)
 {
     QFile file(QStringLiteral(TAVIMORA_DICTIONARY_JSON));
@@ -216,9 +216,8 @@ TEST(UnderwaterWords, ShippedDictionaryReadyWordCount)
     QStringList got;
     for (const ReadyWord &w : pool)
         got << w.word;
+    EXPECT_FALSE(expected.isEmpty()); // or the comparison would prove nothing
     EXPECT_EQ(got, expected);
-    // The figure the data's own notes give: a changed dictionary shows here.
-    EXPECT_EQ(expected.size(), 269);
 }
 
 TEST(UnderwaterWords, LabelColoursChangeOnlyBetweenGraphemes)
