@@ -114,7 +114,17 @@ public:
     void key(const QString &k) override { m_.handleKey(k); }
     QString expectedKey() const override { return keyFor(m_.nextUnit()); }
     void start() override { m_.next(); }
-    void restart() override { m_.retry(); }
+    // Retrying the last word counts no new word, so a finished last word
+    // starts over from the first.
+    void restart() override
+    {
+        if (m_.complete() && !m_.canNext()) {
+            while (m_.canPrev())
+                m_.prev();
+        } else {
+            m_.retry();
+        }
+    }
     void choose(int i) override
     {
         if (i % 2)
