@@ -11,6 +11,7 @@ packages=(
   qml6-module-qtqml-workerscript
   libbrotli-dev libicu-dev libx11-dev
   libgtest-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   unicode-data xvfb xauth xdotool x11-utils dbus imagemagick
 )
 

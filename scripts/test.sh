@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test: unit, UI (in a
 # real window under Xvfb) and end-to-end (the built program driven by real X11
 # key events). The unit tests then run a second time under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and each fuzzer runs for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -25,6 +25,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   dbus-run-session -- ctest --test-dir build-asan --output-on-failure -j 2 -L unit || status=$?
+
+# Each fuzzer briefly on its seed corpus (clang build in build-fuzz/).
+scripts/fuzz.sh 20 || status=$?
 
 echo "Test screenshots: build/screenshots/"
 exit $status

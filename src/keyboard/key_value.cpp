@@ -127,8 +127,10 @@ QString keyValueFromEvent(const QKeyEvent &event, NativeKeyCodes native)
     }
 
     // Without the layout's help, key() is all there is. Caps Lock cannot be read
-    // portably, so only Shift decides the case.
-    if (key >= 0x20 && key <= 0xFF && key != 0x7F) {
+    // portably, so only Shift decides the case. Key codes 0x7F..0x9F name no key
+    // but are control characters as text, which must never reach a screen as
+    // something typed.
+    if (key >= 0x20 && key <= 0xFF && !(key >= 0x7F && key <= 0x9F)) {
         const QChar c(key);
         return QString(event.modifiers().testFlag(Qt::ShiftModifier) ? c : c.toLower());
     }

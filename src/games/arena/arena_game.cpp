@@ -10,9 +10,11 @@ namespace tavimora {
 
 namespace {
 
+// Clamped first: a size past int's range (a runaway layout) must not be
+// converted to int, which is undefined.
 int roundPx(double v)
 {
-    return int(std::floor(v + 0.5));
+    return int(std::clamp(std::floor(v + 0.5), -1e9, 1e9));
 }
 
 } // namespace

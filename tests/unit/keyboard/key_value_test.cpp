@@ -55,6 +55,9 @@ TEST(KeyValue, CharacterKeysGiveTheirTextAndOtherKeysTheirNames)
         {"F12", Qt::Key_F12, none, "", 0xffc9, "F12"},
         {"Page Up", Qt::Key_PageUp, none, "", 0xff55, "PageUp"},
         {"unknown key", Qt::Key_unknown, none, "", 0, "Unidentified"},
+        // Codes 0x7F..0x9F are no keys but C1 controls as text: never typed text.
+        {"key code 0x85", 0x85, none, "", 0, "Unidentified"},
+        {"key code 0x9F, Shift", 0x9F, Qt::ShiftModifier, "", 0, "Unidentified"},
     };
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(c.what);

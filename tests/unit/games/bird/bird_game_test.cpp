@@ -477,6 +477,10 @@ TEST_F(BirdGameTest, ArenaMeasurementAndResizingDuringPlay)
     game.measureArena(300.4, 90);
     EXPECT_EQ(game.arenaWidth(), 640);
     EXPECT_EQ(game.arenaHeight(), 180);
+    // A runaway layout's size is held to int's range, never overflowing it.
+    game.measureArena(1e15, 1e300);
+    EXPECT_EQ(game.arenaWidth(), 1'000'000'000);
+    EXPECT_EQ(game.arenaHeight(), 1'000'000'000);
     game.measureArena(1023.5, 250.4);
     EXPECT_EQ(game.arenaWidth(), 1024);
     EXPECT_EQ(game.arenaHeight(), 250);
