@@ -12,6 +12,8 @@ packages=(
   libbrotli-dev libicu-dev libx11-dev
   libgtest-dev libbenchmark-dev
   unicode-data xvfb xauth xdotool x11-utils dbus imagemagick
+  # building and checking the Debian package (dpkg-shlibdeps needs file)
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
