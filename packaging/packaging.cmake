@@ -12,17 +12,6 @@ elseif(APPLE)
   configure_file(${_pkg}/macos/Info.plist.in ${CMAKE_CURRENT_BINARY_DIR}/Info.plist @ONLY)
   set_target_properties(tavimora-typing-tutor PROPERTIES
     MACOSX_BUNDLE_INFO_PLIST ${CMAKE_CURRENT_BINARY_DIR}/Info.plist)
-else()
-  include(GNUInstallDirs)
-  configure_file(${_pkg}/linux/tavimora.desktop.in
-    ${CMAKE_CURRENT_BINARY_DIR}/${TAVIMORA_APP_ID}.desktop @ONLY)
-  configure_file(${_pkg}/linux/tavimora.metainfo.xml.in
-    ${CMAKE_CURRENT_BINARY_DIR}/${TAVIMORA_APP_ID}.metainfo.xml @ONLY)
-  install(TARGETS tavimora-typing-tutor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TAVIMORA_APP_ID}.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TAVIMORA_APP_ID}.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${PROJECT_SOURCE_DIR}/assets/images/icon.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${TAVIMORA_APP_ID}.svg)
+elseif(UNIX)
+  include(${_pkg}/linux/install.cmake)
 endif()

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test: unit, UI (in a
 # real window under Xvfb) and end-to-end (the built program driven by real X11
 # key events). The unit tests then run a second time under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzzer runs for a short while.
+# UndefinedBehaviorSanitizer, each fuzzer runs for a short while, and the Debian
+# package is built, installed, run and purged (scripts/check_package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -28,6 +29,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # Each fuzzer briefly on its seed corpus (clang build in build-fuzz/).
 scripts/fuzz.sh 20 || status=$?
+
+# Last, the program as a user gets it: the Debian package, installed with apt,
+# run through the end-to-end tests and purged.
+scripts/check_package.sh || status=$?
 
 echo "Test screenshots: build/screenshots/"
 exit $status

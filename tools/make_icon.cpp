@@ -1,8 +1,16 @@
-// Renders the program's SVG icon into the Windows icon file: six sizes (16, 24,
-// 32, 48, 64, 256 px), 32-bit RGBA, each stored as PNG inside the ICO container.
-// Run by hand when the artwork changes; the result is committed.
+// Renders the program's SVG icon at fixed pixel sizes, so that every size is drawn
+// from the one artwork rather than scaled from another bitmap.
+//
+// The Windows icon file holds six sizes (16, 24, 32, 48, 64, 256 px), 32-bit RGBA,
+// each stored as PNG inside the ICO container. It is run by hand when the artwork
+// changes and the result is committed, because Windows builds need no Qt tool to
+// run at build time:
 //
 //   make_icon assets/images/icon.svg packaging/windows/tavimora.ico
+//
+// The Linux build renders one PNG per size of the desktop icon theme:
+//
+//   make_icon assets/images/icon.svg out/48.png 48
 
 #include <QBuffer>
 #include <QFile>
@@ -13,12 +21,43 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QByteArray renderPng(QSvgRenderer &svg, int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    p.end();
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return png;
+}
+
+bool writeFile(const char *path, const QByteArray &data)
+{
+    QFile out(QString::fromLocal8Bit(path));
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) {
+        std::fprintf(stderr, "make_icon: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon ICON.svg OUT.ico\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make_icon ICON.svg OUT.ico\n"
+                             "       make_icon ICON.svg OUT.png SIZE\n");
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -26,21 +65,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make_icon: cannot read %s\n", argv[1]);
         return 1;
     }
+    if (argc == 4) {
+        const int size = std::atoi(argv[3]);
+        if (size < 1 || size > 1024) {
+            std::fprintf(stderr, "make_icon: bad size %s\n", argv[3]);
+            return 2;
+        }
+        return writeFile(argv[2], renderPng(svg, size)) ? 0 : 1;
+    }
+
     const int sizes[] = {16, 24, 32, 48, 64, 256};
     QList<QByteArray> pngs;
-    for (int s : sizes) {
-        QImage img(s, s, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p);
-        p.end();
-        QByteArray png;
-        QBuffer buf(&png);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "PNG");
-        pngs << png;
-    }
+    for (int s : sizes)
+        pngs << renderPng(svg, s);
     QByteArray ico;
     auto put16 = [&](quint16 v) { v = qToLittleEndian(v); ico.append(reinterpret_cast<const char *>(&v), 2); };
     auto put32 = [&](quint32 v) { v = qToLittleEndian(v); ico.append(reinterpret_cast<const char *>(&v), 4); };
@@ -61,10 +98,5 @@ int main(int argc, char **argv)
     }
     for (const QByteArray &png : pngs)
         ico += png;
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(ico) != ico.size()) {
-        std::fprintf(stderr, "make_icon: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return writeFile(argv[2], ico) ? 0 : 1;
 }

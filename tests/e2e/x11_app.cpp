@@ -85,7 +85,8 @@ bool X11App::start()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     proc_.setProcessEnvironment(env);
     proc_.setProcessChannelMode(QProcess::ForwardedChannels);
-    proc_.start(QStringLiteral(TAVIMORA_EXE), {});
+    // The installed program is tested with the same tests as the built one.
+    proc_.start(qEnvironmentVariable("TAVIMORA_E2E_PROGRAM", QStringLiteral(TAVIMORA_EXE)), {});
     return proc_.waitForStarted(10000);
 }
 

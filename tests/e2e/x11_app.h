@@ -39,6 +39,8 @@ public:
     ~X11App();
 
     bool hasDisplay() const { return display_ != nullptr; }
+    // Starts the program that TAVIMORA_E2E_PROGRAM names, or else the one built
+    // beside the tests.
     bool start();
     std::optional<WindowInfo> waitForWindow(const QString &title, int timeoutMs = 15000);
     // Sends WM_DELETE_WINDOW, as a window manager's close button does.
