@@ -482,11 +482,7 @@ RoundRecorded ProgressDatabase::record(const GameRound &r, qint64 finishedAtMs)
 
 ProgressSnapshot ProgressDatabase::snapshot()
 {
-    ProgressSnapshot s;
-    for (int level = 0; level < kLessonLevels; ++level) {
-        for (int exercise = 0; exercise < kLessonExercisesPerLevel; ++exercise)
-            s.lessons.append(LessonBest{level, exercise, 0, 0, false});
-    }
+    ProgressSnapshot s = emptySnapshot();
     if (!open_)
         return s;
 

@@ -33,6 +33,16 @@ LessonResult lessonResult(int level, int exercise, qint64 elapsedMs, int graphem
                         accuracyPercent(wrongKeys, graphemes)};
 }
 
+ProgressSnapshot emptySnapshot()
+{
+    ProgressSnapshot s;
+    for (int level = 0; level < kLessonLevels; ++level) {
+        for (int exercise = 0; exercise < kLessonExercisesPerLevel; ++exercise)
+            s.lessons.append(LessonBest{level, exercise, 0, 0, false});
+    }
+    return s;
+}
+
 namespace {
 
 void putOptional(QVariantMap &m, const QString &has, const QString &key, const std::optional<int> &v)

@@ -132,6 +132,9 @@ struct ProgressSnapshot {
     QList<GameBoard> games;           // by game, then difficulty
 };
 
+// No results: every lesson listed, none completed.
+ProgressSnapshot emptySnapshot();
+
 // The lesson figures as the normal game shows them: one word is five
 // graphemes, rounded to the nearest whole number with halves going up, an
 // elapsed time under 1 ms counting as 1 ms; accuracy is 100 − wrong keys per

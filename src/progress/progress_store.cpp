@@ -147,25 +147,22 @@ QString writeFailure(const ProgressDatabase &db, bool saved)
 ProgressStore::Ticket ProgressStore::record(const LessonResult &result)
 {
     const Ticket ticket = nextTicket();
+    auto deliver = [this, ticket](const LessonRecorded &r, const QString &failure) {
+        if (!failure.isEmpty())
+            setNotice(failure);
+        emit lessonRecorded(ticket, r);
+        if (isSignalConnected(QMetaMethod::fromSignal(&ProgressStore::recorded)))
+            emit recorded(ticket, QStringLiteral("lesson"), toVariant(r));
+    };
     if (!running_) {
-        answer([this, ticket, wpm = result.wpm] {
-            LessonRecorded r;
-            r.wpm = wpm;
-            emit lessonRecorded(ticket, r);
-            if (isSignalConnected(QMetaMethod::fromSignal(&ProgressStore::recorded)))
-                emit recorded(ticket, QStringLiteral("lesson"), toVariant(r));
-        });
+        LessonRecorded r;
+        r.wpm = result.wpm;
+        answer([deliver, r] { deliver(r, QString()); });
         return ticket;
     }
-    post([this, ticket, result, now = clock_.nowMsSinceEpoch()] {
+    post([this, deliver, result, now = clock_.nowMsSinceEpoch()] {
         const LessonRecorded r = database_->record(result, now);
-        answer([this, ticket, r, failure = writeFailure(*database_, r.saved)] {
-            if (!failure.isEmpty())
-                setNotice(failure);
-            emit lessonRecorded(ticket, r);
-            if (isSignalConnected(QMetaMethod::fromSignal(&ProgressStore::recorded)))
-                emit recorded(ticket, QStringLiteral("lesson"), toVariant(r));
-        });
+        answer([deliver, r, failure = writeFailure(*database_, r.saved)] { deliver(r, failure); });
     });
     return ticket;
 }
@@ -218,7 +215,7 @@ ProgressStore::Ticket ProgressStore::requestSnapshot()
 {
     const Ticket ticket = nextTicket();
     if (!running_) {
-        answer([this, ticket] { deliverSnapshot(ticket, ProgressDatabase(QString()).snapshot()); });
+        answer([this, ticket] { deliverSnapshot(ticket, emptySnapshot()); });
         return ticket;
     }
     post([this, ticket] {

@@ -228,6 +228,28 @@ TEST_F(ProgressStoreTest, ClosingWritesEverythingAlreadySent)
     EXPECT_EQ(snapshotOf(*store).summary.wordResults, 40);
 }
 
+// The program's store is shut when the application is about to quit; a
+// screen that still records then must get its answer, not a crash.
+TEST_F(ProgressStoreTest, AfterShutdownRecordsAreAnsweredUnsaved)
+{
+    auto store = openStore();
+    Answers answers(*store);
+    store->record(WordResult{QStringLiteral("kept"), 1000, 1, 0});
+    store->shutdown();
+    const auto lesson = answers.lesson(store->record(LessonResult{0, 0, 1000, 5, 0, 60, 100}));
+    const auto round = answers.round(store->record(GameRound{QStringLiteral("bird"), {}, 5, 1000, {}, {}}));
+    const auto snapshot = answers.snapshot(store->requestSnapshot());
+    ASSERT_TRUE(lesson && round && snapshot);
+    EXPECT_FALSE(lesson->saved);
+    EXPECT_EQ(lesson->wpm, 60);
+    EXPECT_FALSE(round->saved);
+    EXPECT_EQ(snapshot->summary.wordResults, 0);
+    EXPECT_EQ(snapshot->lessons.size(), kLessonCount);
+
+    store = openStore();
+    EXPECT_EQ(snapshotOf(*store).summary.wordResults, 1);
+}
+
 TEST_F(ProgressStoreTest, ResetEmptiesTheStoreAndKeepsItWorking)
 {
     auto store = openStore();
