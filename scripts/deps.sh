@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-declarative-dev qt6-svg-dev libqt6dbus6 libqt6svg6
+  qt6-base-dev qt6-declarative-dev qt6-svg-dev libqt6dbus6 libqt6svg6 libqt6sql6-sqlite
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qtqml-workerscript
