@@ -54,7 +54,7 @@ TEST(ShellE2E, WithoutADisplayReportsWhyAndExitsWithStatusOne)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("HOME"), home.path());
     proc.setProcessEnvironment(env);
-    proc.start(QStringLiteral(TAVIMORA_EXE), {});
+    proc.start(qEnvironmentVariable("TAVIMORA_E2E_PROGRAM", QStringLiteral(TAVIMORA_EXE)), {});
     ASSERT_TRUE(proc.waitForFinished(20000));
     const QString err = QString::fromUtf8(proc.readAllStandardError());
     EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit) << err.toStdString();
