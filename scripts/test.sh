@@ -24,7 +24,7 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" \
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DTAVIMORA_UNIT_ONLY=ON -DTAVIMORA_SANITIZE=ON -DTAVIMORA_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   dbus-run-session -- ctest --test-dir build-asan --output-on-failure -j 2 -L unit || status=$?
 
 # Each fuzzer briefly on its seed corpus (clang build in build-fuzz/).

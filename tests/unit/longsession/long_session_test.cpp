@@ -42,6 +42,38 @@ void operator delete(void *p, std::size_t) noexcept
 {
     ::operator delete(p);
 }
+// The library allocates with the other forms too (std::stable_sort's buffer is
+// a nothrow new); each must pair with the delete above, or a sanitizer sees
+// memory from its own allocator handed to free().
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept
+{
+    gNews.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void *p, const std::nothrow_t &) noexcept
+{
+    ::operator delete(p);
+}
+void *operator new[](std::size_t n)
+{
+    return ::operator new(n);
+}
+void *operator new[](std::size_t n, const std::nothrow_t &tag) noexcept
+{
+    return ::operator new(n, tag);
+}
+void operator delete[](void *p) noexcept
+{
+    ::operator delete(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
+void operator delete[](void *p, const std::nothrow_t &) noexcept
+{
+    ::operator delete(p);
+}
 
 namespace {
 
