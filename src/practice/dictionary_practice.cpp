@@ -1,6 +1,6 @@
 #include "practice/dictionary_practice.h"
 
-#include "common/mt_random.h"
+#include "common/time_sources.h"
 #include "dictionary/async_dictionary_loader.h"
 #include "keyboard/key_map.h"
 #include "keyboard/keyboard_scale.h"
@@ -126,7 +126,7 @@ void DictionaryWordBoxes::setTypedLength(int typedLength)
 
 DictionaryPractice::DictionaryPractice(QObject *parent)
     : QObject(parent)
-    , ownRandom_(std::make_unique<MtRandom>())
+    , ownRandom_(TimeSources::makeRandom())
     , random_(*ownRandom_)
     , boxes_(this)
 {

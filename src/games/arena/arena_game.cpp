@@ -1,7 +1,6 @@
 #include "games/arena/arena_game.h"
 
-#include "common/mt_random.h"
-#include "common/qt_scheduler.h"
+#include "common/time_sources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +35,8 @@ bool isOneCodePoint(const QString &s)
 ArenaGame::ArenaGame(const Rules &rules, Scheduler *scheduler, RandomSource *random, QObject *parent)
     : QObject(parent)
     , rules_(rules)
-    , ownedScheduler_(scheduler ? nullptr : std::make_unique<QtScheduler>())
-    , ownedRandom_(random ? nullptr : std::make_unique<MtRandom>())
+    , ownedScheduler_(scheduler ? nullptr : TimeSources::makeScheduler())
+    , ownedRandom_(random ? nullptr : TimeSources::makeRandom())
     , scheduler_(scheduler ? scheduler : ownedScheduler_.get())
     , random_(random ? random : ownedRandom_.get())
     , arenaWidth_(rules.arenaWidth)

@@ -1,7 +1,6 @@
 #include "games/car/race_game.h"
 
-#include "common/mt_random.h"
-#include "common/qt_scheduler.h"
+#include "common/time_sources.h"
 #include "common/random_source.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
@@ -71,8 +70,8 @@ QString timeBarColor(int percent)
 
 RaceGame::RaceGame(QObject *parent)
     : QObject(parent)
-    , ownScheduler_(std::make_unique<QtScheduler>())
-    , ownRandom_(std::make_unique<MtRandom>())
+    , ownScheduler_(TimeSources::makeScheduler())
+    , ownRandom_(TimeSources::makeRandom())
     , scheduler_(*ownScheduler_)
     , random_(*ownRandom_)
 {

@@ -1,7 +1,6 @@
 #include "games/dictionary/dictionary_game.h"
 
-#include "common/mt_random.h"
-#include "common/qt_scheduler.h"
+#include "common/time_sources.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "shell/asset_store.h"
@@ -93,8 +92,8 @@ QColor dictionaryGameTimeBarColor(int percent)
 
 DictionaryGame::DictionaryGame(QObject *parent)
     : QObject(parent)
-    , ownScheduler_(std::make_unique<QtScheduler>())
-    , ownRandom_(std::make_unique<MtRandom>())
+    , ownScheduler_(TimeSources::makeScheduler())
+    , ownRandom_(TimeSources::makeRandom())
     , scheduler_(ownScheduler_.get())
     , random_(ownRandom_.get())
 {

@@ -1,7 +1,6 @@
 #include "games/fruit/fruit_game.h"
 
-#include "common/mt_random.h"
-#include "common/qt_scheduler.h"
+#include "common/time_sources.h"
 #include "games/fruit/fruit_tables.h"
 #include "keyboard/key_map.h"
 
@@ -29,8 +28,8 @@ const QString kFinished = QStringLiteral("finished");
 
 FruitGame::FruitGame(QObject *parent)
     : QObject(parent)
-    , ownScheduler_(std::make_unique<QtScheduler>())
-    , ownRandom_(std::make_unique<MtRandom>())
+    , ownScheduler_(TimeSources::makeScheduler())
+    , ownRandom_(TimeSources::makeRandom())
     , scheduler_(ownScheduler_.get())
     , random_(ownRandom_.get())
 {

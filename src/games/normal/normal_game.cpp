@@ -1,7 +1,6 @@
 #include "games/normal/normal_game.h"
 
-#include "common/mt_random.h"
-#include "common/qt_scheduler.h"
+#include "common/time_sources.h"
 #include "games/normal/normal_texts.h"
 #include "keyboard/keyboard_scale.h"
 
@@ -20,7 +19,7 @@ const QString kCompletedMessage = QStringLiteral("Great job! Exercise completed.
 } // namespace
 
 NormalGame::NormalGame(QObject *parent)
-    : NormalGame(std::make_unique<QtScheduler>(), std::make_unique<MtRandom>(), parent)
+    : NormalGame(TimeSources::makeScheduler(), TimeSources::makeRandom(), parent)
 {
 }
 

@@ -1,12 +1,17 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "common/time_sources.h"
+#include "fake_scheduler.h"
 #include "games/strip/game_keyboard_strip.h"
+#include "scripted_random.h"
 #include "screens/theme_controller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +150,15 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
 
 TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
 {
+    // The round runs on a fake clock; declared before the window, so that they
+    // outlive the game the window makes.
+    tavimora::test::FakeScheduler clock;
+    tavimora::test::ScriptedRandom random;
+    // Draws spread over [0, 1) and many more than a round takes: each bird
+    // takes four, and one is born at most every few hundred milliseconds.
+    for (int i = 0; i < 4000; ++i)
+        random.push(std::fmod(0.13 + i * 0.618034, 1.0));
+    tavimora::TimeSources::Override fakeTime(&clock, &random);
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
     tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
@@ -152,9 +166,14 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
     ASSERT_NE(game, nullptr);
     click(app, "startBirdTyping");
 
-    // A whole round is 60 s of the real clock; keep shooting birds meanwhile.
+    // A whole round is 60 s; keep shooting birds meanwhile. The view's own
+    // frames read the fake clock too, so they move nothing between our steps.
     for (int i = 0; i < 130 && game->property("gameState").toString() == QLatin1String("playing"); ++i) {
-        app.settle(500);
+        for (int frame = 0; frame < 10; ++frame) {
+            clock.advance(50);
+            QMetaObject::invokeMethod(game, "advanceFrame", Q_ARG(double, double(clock.nowMs())));
+        }
+        app.settle(1);
         hitNextTarget(app, game);
     }
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));

@@ -1,6 +1,9 @@
 #include "ui_app.h"
 
+#include "common/time_sources.h"
+#include "fake_scheduler.h"
 #include "keyboard/key_map.h"
+#include "scripted_random.h"
 #include "screens/theme_controller.h"
 
 #include <QClipboard>
@@ -105,6 +108,11 @@ struct NormalScreen {
 
 TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
 {
+    // The round and the toast run on a fake clock; declared before the window,
+    // so that they outlive the game the window makes.
+    tavimora::test::FakeScheduler clock;
+    tavimora::test::ScriptedRandom random{0.1, 0.6, 0.3, 0.9, 0.45, 0.75, 0.2, 0.55};
+    tavimora::TimeSources::Override fakeTime(&clock, &random);
     NormalScreen s;
     ASSERT_TRUE(s.open()) << s.app.error().toStdString();
     tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
@@ -128,6 +136,7 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
         }
     }
 
+    const qint64 startedAt = clock.nowMs();
     s.click("actionButton");
     s.app.settle(400);
     ASSERT_EQ(s.game->property("timeLeft").toInt(), 60);
@@ -191,10 +200,17 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
 
     // The toast closes by itself after 5 s with the pointer away from it.
     QTest::mouseMove(s.app.window(), QPoint(5, 5));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.app.find(QStringLiteral("normalToast")) == nullptr; }, 7000));
+    s.app.settle(50);
+    clock.advance(5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.app.find(QStringLiteral("normalToast")) == nullptr; }, 2000));
 
-    // The round runs out 60 s after it started.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.game->property("state").toInt() == 2; }, 62'000));
+    // The round runs out 60 s after it started, not a tick sooner.
+    clock.advance(startedAt + 59'000 - clock.nowMs());
+    s.app.settle(50);
+    EXPECT_EQ(s.game->property("state").toInt(), 1);
+    EXPECT_EQ(s.chipValue("timeChip"), QStringLiteral("1s"));
+    clock.advance(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.game->property("state").toInt() == 2; }, 2000));
     s.app.settle(300);
     EXPECT_EQ(s.chipValue("timeChip"), QStringLiteral("0s"));
     EXPECT_EQ(s.chipValue("scoreChip"), QStringLiteral("10"));
