@@ -11,36 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QMutex>
+#include "warning_recorder.h"
 
 namespace tavimora::test {
-
-namespace {
-QMutex warningsLock;
-QStringList warnings;
-QtMessageHandler defaultHandler = nullptr;
-
-void recordingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        QMutexLocker lock(&warningsLock);
-        warnings << message;
-    }
-    if (defaultHandler)
-        defaultHandler(type, context, message);
-}
-
-qsizetype warningCount()
-{
-    QMutexLocker lock(&warningsLock);
-    return warnings.size();
-}
-} // namespace
-
-void recordWarnings()
-{
-    defaultHandler = qInstallMessageHandler(recordingHandler);
-}
 
 QString registerKarenFonts()
 {
@@ -56,7 +29,7 @@ QString registerKarenFonts()
 }
 
 QmlWindow::QmlWindow(const QByteArray &qml)
-    : firstWarning_(warningCount())
+    : firstWarning_(ui::warningCount())
 {
     engine_.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine_);
@@ -76,8 +49,7 @@ QmlWindow::QmlWindow(const QByteArray &qml)
 QmlWindow::~QmlWindow()
 {
     root_.reset();
-    QMutexLocker lock(&warningsLock);
-    const QStringList printed = warnings.mid(firstWarning_);
+    const QStringList printed = ui::warningsSince(firstWarning_);
     EXPECT_TRUE(printed.isEmpty()) << "warnings printed:\n" << printed.join(u'\n').toStdString();
 }
 

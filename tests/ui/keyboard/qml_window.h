@@ -16,10 +16,6 @@ namespace tavimora::test {
 // does at start-up. Returns an error text, or empty.
 QString registerKarenFonts();
 
-// Keeps every Qt and QML warning of the process from now on, so a window can
-// fail its test on warnings printed while it was open.
-void recordWarnings();
-
 // A window created from QML source, shown and exposed. The engine finds the
 // program's static QML modules under qrc:/.
 class QmlWindow {

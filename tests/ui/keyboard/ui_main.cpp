@@ -1,4 +1,5 @@
 #include "qml_window.h"
+#include "warning_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
-    tavimora::test::recordWarnings();
+    tavimora::ui::recordWarnings();
     QGuiApplication app(argc, argv);
     if (const QString error = tavimora::test::registerKarenFonts(); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -1,10 +1,10 @@
 #include "ui_app.h"
+#include "warning_recorder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGlyphRun>
-#include <QMutex>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -31,22 +31,6 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
-}
-
-// Every warning of the process, in order; a window looks at those printed during
-// its own lifetime.
-QMutex warningsLock;
-QStringList allWarnings;
-QtMessageHandler defaultHandler = nullptr;
-
-void recordingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        QMutexLocker lock(&warningsLock);
-        allWarnings << message;
-    }
-    if (defaultHandler)
-        defaultHandler(type, context, message);
 }
 
 QString plainText(QQuickItem *item)
@@ -103,10 +87,7 @@ QStringList textsWithMissingGlyphs(QQuickItem *root)
 
 UiApp::UiApp()
 {
-    {
-        QMutexLocker lock(&warningsLock);
-        firstWarning_ = allWarnings.size();
-    }
+    firstWarning_ = warningCount();
     // Settings (the colour theme) go to a scratch folder, never the user's.
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
@@ -146,8 +127,7 @@ UiApp::~UiApp()
 
 QStringList UiApp::warnings() const
 {
-    QMutexLocker lock(&warningsLock);
-    return allWarnings.mid(firstWarning_);
+    return warningsSince(firstWarning_);
 }
 
 void UiApp::expectWarning(const QString &pattern)
@@ -209,7 +189,7 @@ int runUiTests(int argc, char **argv)
 {
     // Qt's own arguments are not the program's; keep only the name for Qt.
     int qtArgc = 1;
-    defaultHandler = qInstallMessageHandler(recordingHandler);
+    recordWarnings();
     QGuiApplication app(qtArgc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);

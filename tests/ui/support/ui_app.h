@@ -46,7 +46,7 @@ public:
 
 private:
     QTemporaryDir home_;
-    int firstWarning_ = 0;
+    qsizetype firstWarning_ = 0;
     QStringList expected_;
     std::unique_ptr<AppContext> context_;
     MainWindow main_;
