@@ -3,6 +3,8 @@
 #include "practice/lesson_session.h"
 #include "practice/lesson_texts.h"
 
+#include "gui_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -17,18 +19,6 @@ using namespace tavimora;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "unit_practice";
-    static char *argv[] = {arg0, nullptr};
-    static QGuiApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
-}
 
 // Key values a learner can press: every key of the layout, and the space bar.
 std::vector<std::pair<QString, QString>> keysByOutputLength()
@@ -302,7 +292,7 @@ TEST(LessonSession, EnterOrEscapeAfterCompletionGoesOnWithinTheLevel)
 
 TEST(LessonSession, KeysDuringACompositionAreIgnored)
 {
-    ensureApp();
+    tavimora::test::guiApp();
     QObject focusedItem;
     LessonSession s;
     s.handleKey("u");

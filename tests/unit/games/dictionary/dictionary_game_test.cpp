@@ -2,9 +2,12 @@
 
 #include "dictionary/dictionary.h"
 #include "fake_scheduler.h"
+#include "key_presses.h"
 #include "keyboard/key_map.h"
+#include "qt_printers.h"
 #include "scripted_random.h"
 #include "shell/asset_store.h"
+#include "test_app.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,21 +27,8 @@ using namespace tavimora;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
-
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "unit_dictionary_game";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
 
 // Words of the fixture, by length in code points as stored.
 const QString kW1 = QStringLiteral("\u1000");                                  // က, 1
@@ -88,28 +78,6 @@ DictionaryLoad loadOf(const QStringList &words)
     return load;
 }
 
-// The key values that type `text` one code point at a time.
-QStringList keysFor(const QString &text)
-{
-    QStringList keys;
-    for (QChar c : text) {
-        if (c == u' ') {
-            keys << QStringLiteral(" ");
-            continue;
-        }
-        QString found;
-        for (const KeyMapEntry &e : keyMapEntries()) {
-            if (e.output == QString(c)) {
-                found = e.key;
-                break;
-            }
-        }
-        EXPECT_FALSE(found.isEmpty()) << "no key types U+" << std::hex << int(c.unicode());
-        keys << found;
-    }
-    return keys;
-}
-
 // A random draw that picks position `i` of a pool of `n`.
 double pick(int i, int n)
 {
@@ -118,7 +86,7 @@ double pick(int i, int n)
 
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override { app(); }
+    void SetUp() override { tavimora::test::coreApp(); }
 
     // Loads `load`, selects `difficulty`, scripts the draws of `words` in that
     // order and starts a game.
@@ -132,7 +100,9 @@ protected:
     }
     void type(const QString &text)
     {
-        for (const QString &k : keysFor(text))
+        const QStringList keys = tavimora::test::keysPerCodePoint(text);
+        EXPECT_FALSE(keys.isEmpty()) << "no keys type " << codePoints(text);
+        for (const QString &k : keys)
             EXPECT_TRUE(game.handleKey(k)) << k.toStdString();
     }
     int indexIn(int difficulty, const QString &word) const
@@ -681,7 +651,7 @@ TEST(DictionaryGameTimeSources, ChangeOnlyBetweenRounds)
 
 TEST(DictionaryGameProgram, ReadsTheShippedDictionary)
 {
-    app();
+    tavimora::test::coreApp();
     DictionaryGame game;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !game.loading(); }, 10'000));
     ASSERT_FALSE(game.entries().isEmpty());
