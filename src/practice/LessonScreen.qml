@@ -95,16 +95,16 @@ Item {
                         border.width: 2
                         border.color: session.complete ? "#10b981" : (session.wrongKey ? "#ef4444" : Theme.borderSoft)
                         color: session.complete ? "#ecfdf5" : Theme.cardBg
-                        Behavior on border.color { ColorAnimation { duration: 150 } }
+                        Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
                         transform: Translate { id: shake }
                         SequentialAnimation {
                             id: shakeAnimation
                             // 0, -6, +6, -4, 0 px at 0, 25, 50, 75 and 100 % of 0.3 s.
-                            NumberAnimation { target: shake; property: "x"; to: -6; duration: 75; easing.type: Easing.OutQuad }
-                            NumberAnimation { target: shake; property: "x"; to: 6; duration: 75; easing.type: Easing.OutQuad }
-                            NumberAnimation { target: shake; property: "x"; to: -4; duration: 75; easing.type: Easing.OutQuad }
-                            NumberAnimation { target: shake; property: "x"; to: 0; duration: 75; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
                         }
                         Connections {
                             target: session

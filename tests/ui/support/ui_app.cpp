@@ -1,6 +1,8 @@
 #include "ui_app.h"
 #include "warning_recorder.h"
 
+#include "screens/theme_controller.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
@@ -98,6 +100,9 @@ UiApp::UiApp()
         return;
     }
     context_ = std::make_unique<AppContext>(std::move(*ctx));
+    // Transitions run at zero length: a test sees where each change ends, at
+    // once, and every picture shows an end state rather than a moment of one.
+    ThemeController::instance()->setDurationScale(0);
     main_ = createMainWindow(*qGuiApp, *context_);
     if (main_.window) {
         // Without a window manager activation can lag; the tests that need
