@@ -33,7 +33,6 @@ bool openLessons(UiApp &app)
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        app.settle(450);
     }
     return shown(app, "exerciseCard");
 }
@@ -59,7 +58,7 @@ bool openLessons(UiApp &app)
             return std::abs(got.left() + 2 - want.left()) <= 1.5 && std::abs(got.top() - want.top()) <= 1.5
                     && std::abs(got.height() - want.height()) <= 1.5 && got.width() > 4;
         },
-        2000);
+        tavimora::ui::kWaitMs);
     if (placed)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "box at " << got.x() << "," << got.y() << " " << got.width() << "x"
@@ -102,18 +101,15 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
     app.screenshot(QStringLiteral("lesson_start"));
 
     app.type(QStringLiteral("u"));
-    app.settle(50);
     EXPECT_EQ(progressText(app), QStringLiteral("2%"));
     EXPECT_EQ(session->property("typed").toString(), QStringLiteral("က"));
 
     app.type(QStringLiteral("c")); // the target wants a space here
-    app.settle(120);
     EXPECT_TRUE(shown(app, "wrongKeyMessage"));
     EXPECT_EQ(session->property("typed").toString(), QStringLiteral("က"));
     app.screenshot(QStringLiteral("lesson_wrong_key"));
 
     app.key(Qt::Key_Space);
-    app.settle(50);
     EXPECT_FALSE(shown(app, "wrongKeyMessage"));
 
     bool first = true;
@@ -126,7 +122,6 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
         if (k != kBeginner1Keys[24])
             app.key(Qt::Key_Space);
     }
-    app.settle(400);
     EXPECT_EQ(progressText(app), QStringLiteral("100%"));
     EXPECT_TRUE(session->property("complete").toBool());
     EXPECT_TRUE(shown(app, "completeMessage"));
@@ -134,7 +129,6 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
 
     // Enter goes on to exercise 2 with a fresh card.
     app.key(Qt::Key_Return);
-    app.settle(250);
     EXPECT_EQ(session->property("exerciseIndex").toInt(), 1);
     EXPECT_EQ(progressText(app), QStringLiteral("0%"));
     EXPECT_FALSE(shown(app, "completeMessage"));
@@ -148,7 +142,6 @@ TEST(LessonUi, UnhandledKeysKeepTheirDefaultEffect)
     // Tab is ignored by the lesson, so it moves keyboard focus to the first
     // focusable control instead of counting as a wrong key.
     app.key(Qt::Key_Tab);
-    app.settle(50);
     QObject *session = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_NE(session, nullptr);
     EXPECT_FALSE(session->property("wrongKey").toBool());

@@ -78,6 +78,18 @@ void collectMissingGlyphs(QQuickItem *item, QStringList *out)
         collectMissingGlyphs(child, out);
 }
 
+bool anyPictureLoading(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    // Image.Loading; hidden images count too, as one of them may be the picture
+    // that replaces what is shown once it is in.
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), anyPictureLoading);
+}
+
 } // namespace
 
 QStringList textsWithMissingGlyphs(QQuickItem *root)
@@ -107,10 +119,10 @@ UiApp::UiApp()
     if (main_.window) {
         // Without a window manager activation can lag; the tests that need
         // keys check the outcome themselves, so neither wait is fatal here.
-        (void)QTest::qWaitForWindowExposed(main_.window, 5000);
+        (void)QTest::qWaitForWindowExposed(main_.window, kWaitMs);
         main_.window->requestActivate();
-        (void)QTest::qWaitForWindowActive(main_.window, 5000);
-        settle(300);
+        (void)QTest::qWaitForWindowActive(main_.window, kWaitMs);
+        (void)waitForFrame();
     }
 }
 
@@ -150,27 +162,39 @@ QObject *UiApp::findObject(const QString &objectName) const
     return main_.window ? main_.window->findChild<QObject *>(objectName) : nullptr;
 }
 
-QQuickItem *UiApp::openRoute(const QString &path, int settleMs)
+QQuickItem *UiApp::openRoute(const QString &path)
 {
     QObject *router = findObject(QStringLiteral("router"));
     QObject *loader = findObject(QStringLiteral("screenLoader"));
     if (!router || !loader)
         return nullptr;
     QMetaObject::invokeMethod(router, "navigate", Q_ARG(QString, path));
-    settle(settleMs);
     return loader->property("item").value<QQuickItem *>();
 }
 
-void UiApp::settle(int ms)
+bool UiApp::waitForFrame()
 {
-    QTest::qWait(ms);
+    return ui::waitForFrame(main_.window);
+}
+
+bool UiApp::waitForPictures()
+{
+    return main_.window && QTest::qWaitFor([&] { return !anyPictureLoading(main_.window->contentItem()); }, kWaitMs);
+}
+
+void UiApp::setTheme(const QString &theme)
+{
+    ThemeController::instance()->setTheme(theme);
+    EXPECT_TRUE(waitForPictures()) << "the pictures of the " << theme.toStdString() << " theme never arrived";
+    EXPECT_TRUE(waitForFrame());
 }
 
 bool UiApp::screenshot(const QString &name)
 {
     if (!main_.window)
         return false;
-    settle(50);
+    EXPECT_TRUE(waitForPictures()) << name.toStdString() << ": a picture never arrived";
+    EXPECT_TRUE(waitForFrame()) << name.toStdString() << ": no frame drawn";
     const QString dir = QStringLiteral(TAVIMORA_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
