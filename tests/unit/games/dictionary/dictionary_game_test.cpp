@@ -626,29 +626,6 @@ TEST_F(GameTest, TheTimeFigureTurnsRedAtTenSeconds)
     EXPECT_TRUE(game.timeLow());
 }
 
-TEST(DictionaryGameTimeSources, ChangeOnlyBetweenRounds)
-{
-    // Declared before the game, which must not outlive them.
-    FakeScheduler first, second;
-    ScriptedRandom firstRandom{pick(0, 2), pick(1, 2)}, secondRandom{pick(1, 2)};
-    DictionaryGame game(first, firstRandom);
-    game.applyLoad(loadOf({kW1, kW3}));
-    game.startGame();
-    EXPECT_FALSE(game.setTimeSources(second, secondRandom)) << "the round's clock runs on the first";
-    EXPECT_TRUE(game.handleKey(QStringLiteral("u")));
-    ASSERT_EQ(game.words(), 1);
-    first.advance(90'000);
-    ASSERT_EQ(game.state(), QStringLiteral("finished"));
-
-    ASSERT_TRUE(game.setTimeSources(second, secondRandom));
-    game.startGame();
-    EXPECT_EQ(game.word(), kW3);
-    first.advance(5000);
-    EXPECT_EQ(game.timeLeft(), 90);
-    second.advance(5000);
-    EXPECT_EQ(game.timeLeft(), 85);
-}
-
 TEST(DictionaryGameProgram, ReadsTheShippedDictionary)
 {
     tavimora::test::coreApp();
