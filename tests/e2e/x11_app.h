@@ -4,10 +4,12 @@
 // tests run under, found by its window title, closed through the window manager
 // protocol, with real X11 key events sent by xdotool.
 
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 // Xlib's macros (None, Bool, Status...) clash with GoogleTest, so only the .cpp
@@ -17,6 +19,11 @@ struct _XDisplay;
 namespace tavimora::e2e {
 
 using XWindowId = unsigned long;
+
+// How long a test waits for the program to show what it expects before it
+// fails: far longer than any step takes on a loaded machine, while an unloaded
+// one shows it at once.
+inline constexpr int kWaitMs = 15'000;
 
 struct WindowInfo {
     XWindowId id = 0;
@@ -47,8 +54,17 @@ public:
     void requestClose(XWindowId w);
     bool waitForExit(int timeoutMs, int *exitCode);
     bool screenshot(XWindowId w, const QString &name);
+    // The window's picture as the X server holds it now; null when it cannot
+    // be read.
+    QImage image(XWindowId w);
+    // Reads the window's picture until `shows` holds for it, at most
+    // `timeoutMs`, and returns the last picture read.
+    QImage waitForImage(XWindowId w, const std::function<bool(const QImage &)> &shows, int timeoutMs = kWaitMs);
+    // Reads the window's picture until it has stopped changing (several reads
+    // in a row agree): a screen's fade-in or a colour change has ended.
+    QImage waitUntilStill(XWindowId w, int timeoutMs = kWaitMs);
     // Brings the program from its first screen to the lesson screen with the
-    // keyboard, as a user without a mouse would.
+    // keyboard, as a user without a mouse would, and waits until it is shown.
     bool reachLesson(XWindowId w);
     // The colour shown at (x, y) of the window, as 0xRRGGBB; nothing when the
     // window cannot be read.
