@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "shared_display.h"
 #include "warning_recorder.h"
 
 #include "screens/theme_controller.h"
@@ -117,6 +118,7 @@ UiApp::UiApp()
     ThemeController::instance()->setDurationScale(0);
     main_ = createMainWindow(*qGuiApp, *context_);
     if (main_.window) {
+        shareDisplay(main_.window);
         // Without a window manager activation can lag; the tests that need
         // keys check the outcome themselves, so neither wait is fatal here.
         (void)QTest::qWaitForWindowExposed(main_.window, kWaitMs);
