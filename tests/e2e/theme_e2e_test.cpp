@@ -24,7 +24,8 @@ enum class Look { Light, Dark, Unclear };
 
 Look lookOf(std::optional<unsigned long> pixel)
 {
-    if (!pixel)
+    // Pure black: the window is mapped but nothing is drawn in it yet.
+    if (!pixel || *pixel == 0)
         return Look::Unclear;
     const int l = lightness(*pixel);
     return l > 200 ? Look::Light : (l < 60 ? Look::Dark : Look::Unclear);
@@ -71,9 +72,9 @@ Looks runOnce(const QString &home, bool toggle, const QString &shotName)
     EXPECT_TRUE(win.has_value()) << "no window titled " << kTitle.toStdString();
     if (!win)
         return run;
-    run.atStart = look(app, *win);
     // The first screen fades in.
     EXPECT_FALSE(app.waitUntilStill(win->id).isNull());
+    run.atStart = look(app, *win);
     app.screenshot(win->id, shotName + QStringLiteral("_start"));
     if (toggle) {
         EXPECT_EQ(X11App::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(win->id),

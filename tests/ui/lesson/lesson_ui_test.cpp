@@ -41,14 +41,18 @@ bool openLessons(UiApp &app)
 // layout places that grapheme (left edge and line within a pixel or two).
 ::testing::AssertionResult markerUnderCurrentGrapheme(UiApp &app)
 {
-    QQuickItem *box = app.find(QStringLiteral("currentBox"));
-    QQuickItem *edit = app.find(QStringLiteral("targetTextEdit"));
-    QObject *markup = app.findObject(QStringLiteral("targetMarkup"));
-    if (!box || !edit || !markup)
-        return ::testing::AssertionFailure() << "no marker, text or markup shown";
+    QQuickItem *box = nullptr;
+    QQuickItem *edit = nullptr;
+    QObject *markup = nullptr;
     QRectF want, got;
     const bool placed = QTest::qWaitFor(
         [&] {
+            // The marker shows once the text is laid out.
+            box = app.find(QStringLiteral("currentBox"));
+            edit = app.find(QStringLiteral("targetTextEdit"));
+            markup = app.findObject(QStringLiteral("targetMarkup"));
+            if (!box || !edit || !markup)
+                return false;
             const int start = markup->property("currentStart").toInt();
             QRectF r;
             QMetaObject::invokeMethod(edit, "positionToRectangle", Q_RETURN_ARG(QRectF, r), Q_ARG(int, start));
@@ -61,6 +65,8 @@ bool openLessons(UiApp &app)
         tavimora::ui::kWaitMs);
     if (placed)
         return ::testing::AssertionSuccess();
+    if (!box || !edit || !markup)
+        return ::testing::AssertionFailure() << "no marker, text or markup shown";
     return ::testing::AssertionFailure() << "box at " << got.x() << "," << got.y() << " " << got.width() << "x"
                                          << got.height() << "; grapheme at " << want.x() << "," << want.y() << " height "
                                          << want.height();

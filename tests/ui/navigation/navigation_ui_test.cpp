@@ -291,7 +291,8 @@ TEST_F(Navigation, EveryVisitStartsTheScreenAfresh)
     ASSERT_FALSE(first->property("typed").toString().isEmpty());
 
     ASSERT_TRUE(click(QStringLiteral("backButton")));
-    EXPECT_TRUE(first.isNull()) << "the lesson outlived its screen";
+    // The old screen goes at the next turn of the event loop.
+    EXPECT_TRUE(tavimora::ui::waitUntil([&] { return first.isNull(); })) << "the lesson outlived its screen";
     ASSERT_TRUE(click(QStringLiteral("card:/learn")));
     QObject *second = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_NE(second, nullptr);
