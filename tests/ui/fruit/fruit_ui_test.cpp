@@ -38,6 +38,9 @@ public:
 
     bool click(const char *objectName)
     {
+        // Where the item is drawn: a screen just changed is laid out at the next polish.
+        if (!app_.waitForFrame())
+            return false;
         QQuickItem *item = app_.find(QString::fromLatin1(objectName));
         if (!item)
             return false;

@@ -28,6 +28,9 @@ QString progressText(UiApp &app)
 bool openLessons(UiApp &app)
 {
     for (const char *card : {"card:/learn-typing", "card:/learn"}) {
+        // A menu just opened places its cards at the next polish.
+        if (!app.waitForFrame())
+            return false;
         QQuickItem *item = app.find(QString::fromLatin1(card));
         if (!item)
             return false;

@@ -41,6 +41,8 @@ protected:
     // A mouse click in the middle of the visible item called `name`.
     bool click(const QString &name)
     {
+        // A screen just opened places its cards at the next polish.
+        EXPECT_TRUE(app.waitForFrame());
         QQuickItem *item = app.find(name);
         if (!item)
             return false;

@@ -55,6 +55,8 @@ struct NormalScreen {
 
     void click(const char *name)
     {
+        // Where the item is drawn: a screen just changed is laid out at the next polish.
+        ASSERT_TRUE(app.waitForFrame());
         QQuickItem *item = app.find(QString::fromLatin1(name));
         ASSERT_NE(item, nullptr) << name;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

@@ -43,6 +43,8 @@ inline QString textOf(UiApp &app, const char *name)
 inline void click(UiApp &app, QQuickItem *item)
 {
     ASSERT_NE(item, nullptr);
+    // Where the item is drawn: a screen just opened is laid out at the next polish.
+    ASSERT_TRUE(app.waitForFrame());
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
