@@ -168,6 +168,8 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
 
     // The toast closes by itself after 5 s with the pointer away from it.
     QTest::mouseMove(s.app.window(), QPoint(5, 5));
+    // The window tells the toast the pointer has left as it draws the next frame.
+    ASSERT_TRUE(s.app.waitForFrame());
     clock.advance(5000);
     EXPECT_EVENTUALLY(s.app.find(QStringLiteral("normalToast")) == nullptr);
 
