@@ -1,3 +1,4 @@
+#include "fake_scheduler.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "practice/lesson_session.h"
@@ -428,4 +429,78 @@ TEST(LessonSession, KeyboardScaleIgnoresSmallChangesAndZeroWidth)
     EXPECT_DOUBLE_EQ(s.keyboardScale(), 1.1);
     s.selectExercise(0);
     EXPECT_DOUBLE_EQ(s.keyboardScale(), 1.35);
+}
+
+// The clock starts at the first accepted key, not at the card's opening nor at
+// a wrong key before it; every wrong press counts, staying wrong or not.
+TEST(LessonSession, AFinishedCardReportsItsTimeFromTheFirstAcceptedKeyAndItsWrongKeys)
+{
+    test::FakeScheduler clock;
+    LessonSession s(clock);
+    QSignalSpy finished(&s, &LessonSession::exerciseFinished);
+
+    clock.advance(5000);
+    s.handleKey("c"); // wrong before anything is typed
+    clock.advance(1000);
+    s.handleKey("u"); // the clock starts here
+    s.handleKey("c");
+    s.handleKey("c");
+    s.handleKey("Backspace"); // erasing is not a wrong key
+    EXPECT_EQ(s.wrongKeys(), 3);
+    clock.advance(20000);
+    typeToTheEnd(s);
+
+    ASSERT_EQ(finished.count(), 1);
+    const QVariantMap r = finished.at(0).at(0).toMap();
+    EXPECT_EQ(r.value("level").toInt(), 0);
+    EXPECT_EQ(r.value("exercise").toInt(), 0);
+    EXPECT_EQ(r.value("elapsedMs").toLongLong(), 20000);
+    EXPECT_EQ(r.value("graphemes").toInt(), splitGraphemes(text(0, 0)).size());
+    EXPECT_EQ(r.value("graphemes").toInt(), 49); // 25 letters, 24 spaces
+    EXPECT_EQ(r.value("wrongKeys").toInt(), 3);
+    EXPECT_EQ(r.value("wpm").toInt(), 29);      // 9.8 words in a third of a minute
+    EXPECT_EQ(r.value("accuracy").toInt(), 94); // 100 - 3/49
+}
+
+TEST(LessonSession, RetryAndANewCardStartTheFiguresAfresh)
+{
+    test::FakeScheduler clock;
+    LessonSession s(clock);
+    QSignalSpy finished(&s, &LessonSession::exerciseFinished);
+
+    const struct {
+        const char *what;
+        std::function<void()> fresh;
+        int level, exercise;
+    } cases[] = {
+        {"retry", [&] { s.retry(); }, 0, 0},
+        {"another exercise", [&] { s.selectExercise(1); }, 0, 1},
+        {"going on after a finished card", [&] { typeToTheEnd(s); s.handleKey("Enter"); }, 0, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // part typed, with a wrong key, on the old card (the last case's
+        // card was finished, so it is begun again)
+        if (s.complete())
+            s.retry();
+        ASSERT_TRUE(s.handleKey(keysToType(s.target())->first()));
+        s.handleKey("F5");
+        clock.advance(7000);
+        c.fresh();
+        EXPECT_EQ(s.wrongKeys(), 0);
+        clock.advance(3000); // idle on the fresh card: not counted
+        finished.clear();
+        const auto keys = keysToType(s.target());
+        ASSERT_TRUE(keys.has_value());
+        ASSERT_TRUE(s.handleKey(keys->first()));
+        clock.advance(12000);
+        typeToTheEnd(s);
+        ASSERT_EQ(finished.count(), 1);
+        const QVariantMap r = finished.at(0).at(0).toMap();
+        EXPECT_EQ(r.value("level").toInt(), c.level);
+        EXPECT_EQ(r.value("exercise").toInt(), c.exercise);
+        EXPECT_EQ(r.value("elapsedMs").toLongLong(), 12000);
+        EXPECT_EQ(r.value("wrongKeys").toInt(), 0);
+        EXPECT_EQ(r.value("accuracy").toInt(), 100);
+    }
 }
