@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The lesson screen: pick a level and an exercise, type the text.
@@ -14,7 +15,16 @@ Item {
     readonly property real windowWidth: window ? window.width : width
     readonly property real windowHeight: window ? window.height : height
 
-    LessonSession { id: session; objectName: "lessonSession" }
+    LessonSession {
+        id: session
+        objectName: "lessonSession"
+        onExerciseFinished: result => lessonProgress.record(result)
+    }
+    LessonProgress {
+        id: lessonProgress
+        exerciseLabels: session.exerciseLabels
+        level: session.levelIndex
+    }
     Component.onCompleted: KeyRouter.handler = session
     onWindowHeightChanged: session.updateKeyboardScale(keyboardRegion.width, windowHeight)
 
@@ -52,7 +62,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 140
                     accessibleName: "Exercise"
-                    model: session.exerciseLabels
+                    model: lessonProgress.markedLabels
                     currentIndex: session.exerciseIndex
                     onActivated: index => session.selectExercise(index)
                 }
@@ -141,6 +151,17 @@ Item {
                                 objectName: "completeMessage"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 visible: session.complete
+                            }
+                            Text {
+                                objectName: "lessonResultLine"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: session.complete && text !== ""
+                                text: lessonProgress.resultLine
+                                font.family: Theme.uiFont
+                                font.pixelSize: 13
+                                font.weight: Font.Medium
+                                color: Theme.textSoft
+                                Accessible.name: text
                             }
                             Text {
                                 objectName: "wrongKeyMessage"

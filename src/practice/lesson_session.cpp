@@ -1,6 +1,6 @@
 #include "practice/lesson_session.h"
 
-#include "common/qt_scheduler.h"
+#include "common/time_sources.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "practice/lesson_texts.h"
@@ -45,7 +45,7 @@ int percentOf(int part, int whole)
 } // namespace
 
 LessonSession::LessonSession(QObject *parent)
-    : LessonSession(std::make_unique<QtScheduler>(), parent)
+    : LessonSession(TimeSources::makeScheduler(), parent)
 {
 }
 

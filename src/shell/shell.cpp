@@ -25,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(Tavimora_DictionaryPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_PracticePlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_GamesPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_ProgressPlugin)
 
 namespace tavimora {
 

@@ -88,9 +88,13 @@ QStringList textsWithMissingGlyphs(QQuickItem *root)
 UiApp::UiApp()
 {
     firstWarning_ = warningCount();
-    // Settings (the colour theme) go to a scratch folder, never the user's.
+    // Settings (the colour theme) and the progress store go to scratch
+    // folders, never the user's. The store is the process's one store, opened
+    // on first use and kept open, so its folder lives as long as the process.
+    static const QTemporaryDir dataHome;
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QString error;
     auto ctx = buildAppContext(AssetStore::builtIn(), &error);
     if (!ctx) {
