@@ -104,7 +104,7 @@ Item {
                             required property var modelData
                             spacing: 10
                             Text {
-                                width: 110
+                                width: 120
                                 height: 52
                                 verticalAlignment: Text.AlignVCenter
                                 text: levelRow.modelData.title
@@ -119,7 +119,7 @@ Item {
                                 model: levelRow.modelData.lessons
                                 Rectangle {
                                     required property var modelData
-                                    width: (content.width - 110 - 4 * 10) / 4
+                                    width: (content.width - 120 - 4 * 10) / 4
                                     height: 52
                                     radius: 10
                                     color: modelData.completed ? (Theme.dark ? "#064e3b" : "#ecfdf5") : Theme.cardBg

@@ -118,12 +118,12 @@ void ProgressOverview::show(const ProgressSnapshot &snapshot)
 {
     totals_ = snapshot.summary;
     const ProgressSummary &s = snapshot.summary;
-    const QLocale c = QLocale::c();
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
     summary_ = {
         QVariantMap{{QStringLiteral("label"), QStringLiteral("Time spent typing")},
                     {QStringLiteral("value"), durationText(s.typingMs)}},
         QVariantMap{{QStringLiteral("label"), QStringLiteral("Keys typed")},
-                    {QStringLiteral("value"), c.toString(s.keysTyped)}},
+                    {QStringLiteral("value"), english.toString(s.keysTyped)}},
         QVariantMap{{QStringLiteral("label"), QStringLiteral("Lessons completed")},
                     {QStringLiteral("value"), QStringLiteral("%1 of %2").arg(s.lessonsCompleted).arg(s.lessonCount)}},
         QVariantMap{{QStringLiteral("label"), QStringLiteral("Best lesson WPM")},
@@ -161,8 +161,8 @@ void ProgressOverview::show(const ProgressSnapshot &snapshot)
     chartMaxWpm_ = 0;
     for (const LessonPoint &p : snapshot.recentLessons)
         chartMaxWpm_ = std::max(chartMaxWpm_, p.wpm);
-    // A round ceiling, so the axis reads 10, 20, 30… rather than 37.
-    chartMaxWpm_ = std::max(10, (chartMaxWpm_ + 9) / 10 * 10);
+    // A round ceiling, so that the quarter lines read whole numbers.
+    chartMaxWpm_ = std::max(20, (chartMaxWpm_ + 19) / 20 * 20);
     const qsizetype n = snapshot.recentLessons.size();
     for (qsizetype i = 0; i < n; ++i) {
         const LessonPoint &p = snapshot.recentLessons.at(i);

@@ -2,7 +2,6 @@
 #include "progress/result_trackers.h"
 #include "progress_test_support.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -116,9 +115,10 @@ TEST_F(ResultTrackersTest, RoundBestIsUnknownUntilAnsweredThenSaysNewBestOrTheBe
 
     // A store that no longer saves never claims a best.
     store_->shutdown();
-    QSignalSpy answered(store_.get(), &ProgressStore::roundRecorded);
+    int answered = 0;
+    QObject::connect(store_.get(), &ProgressStore::roundRecorded, &progress, [&] { ++answered; });
     progress.record(round(99));
-    ASSERT_TRUE(waitUntil([&] { return answered.count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return answered == 1; }));
     EXPECT_FALSE(progress.known());
     EXPECT_EQ(progress.bestLine(), QString());
 }
