@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The dictionary typing practice: type the dictionary's headwords one at a
@@ -20,6 +21,7 @@ Item {
         id: practice
         objectName: "dictionaryPractice"
         windowHeight: screen.windowHeight
+        onWordFinished: result => ProgressStore.recordWord(result)
     }
     Component.onCompleted: KeyRouter.handler = practice
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/scheduler.h"
+
 #include "dictionary/dictionary.h"
 #include "keyboard/composition_guard.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QObject>
+#include <QVariantMap>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
@@ -174,6 +177,9 @@ signals:
     void keyboardScaleChanged();
     // Entering the wrong-key state (not staying in it): the card shakes once.
     void wrongKeyEntered();
+    // A word typed to its end: {word, elapsedMs (first accepted key to the
+    // last), graphemes, wrongKeys}, the keys of a stored word result.
+    void wordFinished(const QVariantMap &result);
 
 private:
     void setIndex(int index);
@@ -185,6 +191,11 @@ private:
 
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource &random_;
+    // Times a word from its first accepted key, for the learner's progress.
+    std::unique_ptr<Scheduler> ownScheduler_;
+    Scheduler &scheduler_;
+    qint64 firstKeyMs_ = -1;
+    int wrongKeys_ = 0;
     CompositionGuard guard_;
     // Parented to the model so that QML, reading it through a property, never
     // takes it for an object of its own to collect.
