@@ -4,7 +4,9 @@
 // screen and prints, as medians, the time from the navigation to the screen's
 // first frame and to the first frame that shows the figures.
 //
-//   progress_screen_probe [ROUNDS]      (bench/progress_screen.sh gives it a display)
+//   progress_screen_probe [ROUNDS] [ROUTE]   (bench/progress_screen.sh gives it a display)
+//
+// With ROUTE, that screen is timed instead, for comparison.
 
 #include "progress/progress_database.h"
 #include "progress/progress_store.h"
@@ -107,6 +109,8 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    // Another route to time the same way, for comparison (its first frame only).
+    const QString compare = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
@@ -145,7 +149,7 @@ int main(int argc, char **argv)
         spin(400);
         clock.start();
         lastFrame = -1;
-        QMetaObject::invokeMethod(router, "navigate", Q_ARG(QString, QStringLiteral("/progress")));
+        QMetaObject::invokeMethod(router, "navigate", Q_ARG(QString, compare.isEmpty() ? QStringLiteral("/progress") : compare));
         QObject *overview = nullptr;
         qint64 first = -1, filled = -1, loadedAt = -1;
         QDeadlineTimer deadline(10'000);
@@ -155,8 +159,10 @@ int main(int argc, char **argv)
                 if (auto *screen = loader->property("item").value<QObject *>())
                     overview = screen->findChild<QObject *>(QStringLiteral("progressOverview"));
             }
-            if (first < 0 && lastFrame >= 0 && overview)
+            if (first < 0 && lastFrame >= 0 && (overview || !compare.isEmpty()))
                 first = lastFrame;
+            if (!compare.isEmpty() && first >= 0)
+                filled = first;
             if (overview && loadedAt < 0 && overview->property("loaded").toBool())
                 loadedAt = clock.nsecsElapsed();
             if (loadedAt >= 0 && lastFrame > loadedAt)
