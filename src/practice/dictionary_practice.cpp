@@ -199,6 +199,11 @@ int DictionaryPractice::progressPercent() const
     return percentOf(correctPrefixLength(), wordLength());
 }
 
+QString DictionaryPractice::placeDescription() const
+{
+    return describeTypingPlace(word(), typed_, nextUnit());
+}
+
 QString DictionaryPractice::nextUnit() const
 {
     if (complete_ || !hasWord())
