@@ -130,10 +130,17 @@ QString nameOf(QQuickItem *item)
     return ::testing::AssertionSuccess();
 }
 
+// "menu", "playing" (or the car's "countdown") and "finished", for every game.
 QString gameState(QObject *game)
 {
-    const QString state = game->property("gameState").toString();
-    return state.isEmpty() ? game->property("state").toString() : state;
+    QString state = game->property("gameState").toString();
+    if (state.isEmpty())
+        state = game->property("state").toString().toLower();
+    if (state == QLatin1String("idle"))
+        return QStringLiteral("menu");
+    if (state == QLatin1String("running"))
+        return QStringLiteral("playing");
+    return state;
 }
 
 } // namespace
@@ -237,8 +244,9 @@ TEST(AccessibilityUi, LessonSaysThePlaceTheNextKeyAndEachMessageOnlyWhileShown)
     ASSERT_TRUE(session->property("wrongKey").toBool());
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Wrong key - try again")});
     EXPECT_TRUE(treeIsClean(app, "lesson, wrong key"));
-    app.key(Qt::Key_Backspace);
+    app.key(Qt::Key_Backspace); // clears the wrong key, and the letter before it
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+    app.type(QStringLiteral("u"));
 
     const QStringList keys{"c", "*", "C", "i", "p", "q", "Q", "n", "w", "x", "K", "e",
                            "y", "z", "b", "r", ",", "&", "v", "W", "o", "[", "t", "{"};
@@ -341,6 +349,16 @@ TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
     for (const char *k : {"u", "c", "i"})
         app.type(QString::fromLatin1(k));
     EXPECT_NE(gameState(game), QStringLiteral("menu"));
+
+    // The fruit game takes every key while it runs, Tab too: the way out is
+    // its result card, once the fruits have fallen.
+    if (QLatin1String(c.model) == QLatin1String("fruitGame")) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gameState(game) == QLatin1String("finished"); }, 40000));
+        app.settle(300);
+        EXPECT_TRUE(treeIsClean(app, "result"));
+        ASSERT_TRUE(tabTo(app, QStringLiteral("fruitPlayAgain")));
+        EXPECT_EQ(nameOf(focused(app)), QStringLiteral("Play Again"));
+    }
 
     // Back to the games menu from the keyboard.
     ASSERT_TRUE(tabTo(app, QStringLiteral("backButton")));
