@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using tavimora::e2e::AtSpiNode;
@@ -164,11 +165,19 @@ TEST(AccessibilityE2E, AScreenReaderReadsTheHomeScreenByNameAndRole)
     program.close();
 }
 
-// From the home screen to each game, its start, a few letters and back to the
+struct GameWalk {
+    const char *card;   // its name on the games menu, also the game screen's heading
+    bool keysUntilOver; // takes every key while it runs, Tab too: left from its result card
+};
+
+class KeyboardE2E : public ::testing::TestWithParam<GameWalk> {};
+
+// From the home screen to a game, its start, a few letters and back to the
 // games menu: Tab, Enter and Space only. The reader tells where the focus is.
-TEST(KeyboardE2E, EveryGameIsReachedStartedPlayedAndLeftWithoutAMouse)
+TEST_P(KeyboardE2E, AGameIsReachedStartedPlayedAndLeftWithoutAMouse)
 {
     SKIP_WITHOUT_ATSPI();
+    const GameWalk &g = GetParam();
     QTemporaryDir home;
     ReadProgram program(home);
     ASSERT_TRUE(program.start());
@@ -179,50 +188,54 @@ TEST(KeyboardE2E, EveryGameIsReachedStartedPlayedAndLeftWithoutAMouse)
     ReadProgram::key(QStringLiteral("Return"));
     ASSERT_TRUE(program.showsHeading(QStringLiteral("Typing Games")));
 
-    const struct {
-        const char *card;  // its name, also the game screen's heading
-        const char *start; // the start control's name
-    } games[] = {
-        {"Normal Typing Game", "^Start"},
-        {"Fruit Kavrel Typing", "^Start"},
-        {"Dictionary Typing Game", "^Start"},
-        {"Racing Car Typing", "^Start"},
-        {"Bird Typing", "^Start"},
-        {"Underwater Sea Animal Typing", "^Start"},
-    };
-    for (const auto &g : games) {
-        SCOPED_TRACE(g.card);
-        const QString card = QString::fromLatin1(g.card);
-        seen.clear();
-        ASSERT_TRUE(program.tabTo(QRegularExpression(u'^' + QRegularExpression::escape(card) + u'$'), &seen))
-            << seen.toStdString();
-        ReadProgram::key(QStringLiteral("Return"));
-        ASSERT_TRUE(program.showsHeading(card));
+    const QString card = QString::fromLatin1(g.card);
+    seen.clear();
+    ASSERT_TRUE(program.tabTo(QRegularExpression(u'^' + QRegularExpression::escape(card) + u'$'), &seen))
+        << seen.toStdString();
+    ReadProgram::key(QStringLiteral("Return"));
+    ASSERT_TRUE(program.showsHeading(card));
 
-        // The start control, by Tab; Space presses it. The underwater game
-        // offers it once its words have loaded.
-        seen.clear();
-        ASSERT_TRUE(program.tabTo(QRegularExpression(QString::fromLatin1(g.start)), &seen)) << seen.toStdString();
-        ReadProgram::key(QStringLiteral("space"));
-        // Started: the start control is gone from the screen and the tree.
-        const QRegularExpression start(QString::fromLatin1(g.start));
-        const auto playing = program.treeWhen([&](const QList<AtSpiNode> &n) {
-            return std::none_of(n.begin(), n.end(), [&](const AtSpiNode &x) {
-                return x.role == QLatin1String("push button") && start.match(x.name).hasMatch();
-            });
-        });
-        EXPECT_TRUE(std::none_of(playing.begin(), playing.end(), [&](const AtSpiNode &x) {
+    // The start control, by Tab (the underwater game offers it once its words
+    // have loaded); Space presses it.
+    const QRegularExpression start(QStringLiteral("^Start"));
+    seen.clear();
+    ASSERT_TRUE(program.tabTo(start, &seen)) << seen.toStdString();
+    ReadProgram::key(QStringLiteral("space"));
+    // Started: no start control is left on the screen, so none in the tree.
+    const auto noStart = [&](const QList<AtSpiNode> &n) {
+        return !n.isEmpty() && std::none_of(n.begin(), n.end(), [&](const AtSpiNode &x) {
             return x.role == QLatin1String("push button") && start.match(x.name).hasMatch();
-        })) << tavimora::e2e::describe(playing).toStdString();
-        QThread::msleep(3500); // the car game counts down first
-        ReadProgram::key(QStringLiteral("u c i k"));
-        program.app().screenshot(program.window(),
-                                 QStringLiteral("e2e_keyboard_") + card.section(u' ', 0, 0).toLower());
+        });
+    };
+    const auto playing = program.treeWhen(noStart);
+    EXPECT_TRUE(noStart(playing)) << tavimora::e2e::describe(playing).toStdString();
+    QThread::msleep(3500); // the car game counts down first
+    ReadProgram::key(QStringLiteral("u c i k"));
+    program.app().screenshot(program.window(), QStringLiteral("e2e_keyboard_") + card.section(u' ', 0, 0).toLower());
 
+    if (g.keysUntilOver) {
         seen.clear();
-        ASSERT_TRUE(program.tabTo(QRegularExpression(QStringLiteral("^Games$")), &seen)) << seen.toStdString();
-        ReadProgram::key(QStringLiteral("Return"));
-        ASSERT_TRUE(program.showsHeading(QStringLiteral("Typing Games")));
+        const auto over = program.treeWhen(
+            [](const QList<AtSpiNode> &n) {
+                return tavimora::e2e::findNode(n, QStringLiteral("push button"), QStringLiteral("Play Again"));
+            },
+            60000);
+        ASSERT_NE(tavimora::e2e::findNode(over, QStringLiteral("push button"), QStringLiteral("Play Again")), nullptr)
+            << tavimora::e2e::describe(over).toStdString();
+        ASSERT_TRUE(program.tabTo(QRegularExpression(QStringLiteral("^Play Again$")), &seen)) << seen.toStdString();
     }
+    seen.clear();
+    ASSERT_TRUE(program.tabTo(QRegularExpression(QStringLiteral("^Games$")), &seen)) << seen.toStdString();
+    ReadProgram::key(QStringLiteral("Return"));
+    EXPECT_TRUE(program.showsHeading(QStringLiteral("Typing Games")));
     program.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, KeyboardE2E,
+                         ::testing::Values(GameWalk{"Normal Typing Game", false}, GameWalk{"Fruit Kavrel Typing", true},
+                                           GameWalk{"Dictionary Typing Game", false},
+                                           GameWalk{"Racing Car Typing", false}, GameWalk{"Bird Typing", false},
+                                           GameWalk{"Underwater Sea Animal Typing", false}),
+                         [](const ::testing::TestParamInfo<GameWalk> &info) {
+                             return QString::fromLatin1(info.param.card).section(u' ', 0, 0).toStdString();
+                         });

@@ -11,6 +11,14 @@ namespace {
 
 const QString kBusLauncher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
 
+// pyatspi is installed for the system's Python; a python3 earlier on PATH (a
+// virtual environment, a version manager's) does not see it.
+QString python()
+{
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                 : QStringLiteral("python3");
+}
+
 void stop(QProcess &p)
 {
     if (p.state() == QProcess::NotRunning)
@@ -44,8 +52,10 @@ QString AtSpiSession::missing()
         return QStringLiteral("dbus-daemon is not installed (Debian package dbus)");
     if (!QFileInfo::exists(kBusLauncher))
         return kBusLauncher + QStringLiteral(" is missing (Debian package at-spi2-core)");
-    if (QProcess::execute(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
-        return QStringLiteral("python3 cannot import pyatspi (Debian package python3-pyatspi)");
+    QProcess probe;
+    probe.start(python(), {QStringLiteral("-c"), QStringLiteral("import pyatspi")});
+    if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return python() + QStringLiteral(" cannot import pyatspi (Debian package python3-pyatspi)");
     return {};
 }
 
@@ -96,7 +106,7 @@ bool AtSpiSession::start(QString *error)
 bool AtSpiSession::startReader(const QString &windowTitle, QString *error)
 {
     reader_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    reader_.start(QStringLiteral("python3"), {QStringLiteral(TAVIMORA_ATSPI_READER), windowTitle});
+    reader_.start(python(), {QStringLiteral(TAVIMORA_ATSPI_READER), windowTitle});
     if (!reader_.waitForStarted(5000)) {
         *error = QStringLiteral("the AT-SPI reader did not start");
         return false;

@@ -345,10 +345,17 @@ TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
     }
     EXPECT_TRUE(treeIsClean(app, "playing"));
 
-    // Keys are the game's: a few letters change nothing but the game.
+    // Keys are the game's: a few letters change nothing but the game, and the
+    // score read out is the game's.
     for (const char *k : {"u", "c", "i"})
         app.type(QString::fromLatin1(k));
     EXPECT_NE(gameState(game), QStringLiteral("menu"));
+    if (gameState(game) == QLatin1String("playing")) {
+        const QString score = QStringLiteral("Score: ") + QString::number(game->property("score").toInt());
+        tree = treeOf(app);
+        EXPECT_NE(named(tree, score), nullptr) << score.toStdString() << " not in\n"
+                                               << tavimora::ui::describeTree(tree).toStdString();
+    }
 
     // The fruit game takes every key while it runs, Tab too: the way out is
     // its result card, once the fruits have fallen.

@@ -266,22 +266,22 @@ TEST(LessonSession, MultiCodePointUnitCanBeTypedWholeOrInParts)
 
 TEST(TypingPlace, CountsWholeLettersOfTheTargetAndNamesTheNextUnit)
 {
-    const QString target = u"\u1000 \u1021\u1062\u1065\u103A"_s; // "က အၢၥ်": three letters
+    const QString target = u"\u1000 \u1021\u1062\u1065\u103A"_s; // "က အၢၥ်": four graphemes, က, the space, အၢ and ၥ်
     const struct {
         QString typed;
         QString next;
         QString words;
     } cases[] = {
-        {"", u"\u1000"_s, u"typed 0 of 3, next: \u1000"_s},
-        {u"\u1000"_s, " ", "typed 1 of 3, next: space"},
+        {"", u"\u1000"_s, u"typed 0 of 4, next: \u1000"_s},
+        {u"\u1000"_s, " ", "typed 1 of 4, next: space"},
         // Half of a letter built from several keys is not yet a letter.
-        {u"\u1000 \u1021"_s, u"\u1062"_s, u"typed 2 of 3, next: \u1062"_s},
-        {u"\u1000 \u1021\u1062"_s, u"\u1065\u103A"_s, u"typed 2 of 3, next: \u1065\u103A"_s},
-        {target, "", "typed 3 of 3, complete"},
+        {u"\u1000 \u1021"_s, u"\u1062"_s, u"typed 2 of 4, next: \u1062"_s},
+        {u"\u1000 \u1021\u1062"_s, u"\u1065\u103A"_s, u"typed 3 of 4, next: \u1065\u103A"_s},
+        {target, "", "typed 4 of 4, complete"},
         // Only the part that matches counts (the dictionary card keeps wrong text).
-        {u"\u1000\u1000"_s, " ", "typed 1 of 3, next: space"},
-        {u"\u1006"_s, "", "typed 0 of 3"},
-        {"", "\n", "typed 0 of 3, next: new line"},
+        {u"\u1000\u1000"_s, " ", "typed 1 of 4, next: space"},
+        {u"\u1006"_s, "", "typed 0 of 4"},
+        {"", "\n", "typed 0 of 4, next: new line"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(describeTypingPlace(target, c.typed, c.next), c.words) << c.typed.toStdString();
