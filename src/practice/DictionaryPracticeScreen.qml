@@ -222,6 +222,7 @@ Item {
                                                  : practice.wrongKey ? "#ef4444" : "#e2e8f0"
                         Accessible.role: Accessible.Grouping
                         Accessible.name: "Target word " + practice.word
+                        Accessible.description: practice.placeDescription
 
                         transform: Translate { id: shake }
                         SequentialAnimation {
@@ -577,8 +578,8 @@ Item {
                     width: parent.width
                     height: Math.max(170, Math.min(column.available - cardSlot.height - column.spacing,
                                                    column.available / 2))
-                    Accessible.role: Accessible.Grouping
-                    Accessible.name: "On-screen keyboard layout"
+                    // The keyboard inside is the one node a screen reader hears.
+                    Accessible.ignored: true
 
                     onWidthChanged: practice.updateKeyboardRegion(width, height)
                     onHeightChanged: practice.updateKeyboardRegion(width, height)

@@ -143,6 +143,7 @@ Item {
                                 width: parent.width
                                 height: Math.min(implicitHeight, screen.windowHeight * (session.longTarget ? 0.24 : 0.28))
                                 target: session.target
+                                placeDescription: session.placeDescription
                                 typedLength: session.typedLength
                                 complete: session.complete
                                 pixelSize: screen.windowWidth < 640 ? 18 : 21

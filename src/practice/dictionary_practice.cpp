@@ -203,6 +203,11 @@ int DictionaryPractice::progressPercent() const
     return percentOf(correctPrefixLength(), wordLength());
 }
 
+QString DictionaryPractice::placeDescription() const
+{
+    return describeTypingPlace(word(), typed_, nextUnit());
+}
+
 QString DictionaryPractice::nextUnit() const
 {
     if (complete_ || !hasWord())

@@ -81,6 +81,8 @@ class DictionaryPractice : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int correctPrefixLength READ correctPrefixLength NOTIFY typedChanged FINAL)
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY typedChanged FINAL)
     Q_PROPERTY(QString nextUnit READ nextUnit NOTIFY nextUnitChanged FINAL)
+    // "typed 3 of 12, next: ဂ": the card's place in words, for a screen reader.
+    Q_PROPERTY(QString placeDescription READ placeDescription NOTIFY nextUnitChanged FINAL)
     Q_PROPERTY(bool wrongKey READ wrongKey NOTIFY wrongKeyChanged FINAL)
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged FINAL)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY completedCountChanged FINAL)
@@ -132,6 +134,7 @@ public:
     // The unit the on-screen keyboard lights; empty once the word is done or
     // when there is no word.
     QString nextUnit() const;
+    QString placeDescription() const;
     bool wrongKey() const { return wrongKey_; }
     bool complete() const { return complete_; }
     int completedCount() const { return completed_; }

@@ -92,6 +92,11 @@ bool LessonSession::hasGoOn() const
     return exercise_ + 1 < kExercisesPerLevel;
 }
 
+QString LessonSession::placeDescription() const
+{
+    return describeTypingPlace(target_, typed_, nextUnit());
+}
+
 QString LessonSession::nextUnit() const
 {
     return complete_ ? QString() : nextExpectedUnit(target_, typed_).value_or(QString());

@@ -36,6 +36,8 @@ class LessonSession : public QObject {
     Q_PROPERTY(QString typed READ typed NOTIFY typedChanged FINAL)
     Q_PROPERTY(int typedLength READ typedLength NOTIFY typedChanged FINAL)
     Q_PROPERTY(QString nextUnit READ nextUnit NOTIFY nextUnitChanged FINAL)
+    // "typed 3 of 12, next: ဂ": the card's place in words, for a screen reader.
+    Q_PROPERTY(QString placeDescription READ placeDescription NOTIFY nextUnitChanged FINAL)
     Q_PROPERTY(bool wrongKey READ wrongKey NOTIFY wrongKeyChanged FINAL)
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged FINAL)
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY progressPercentChanged FINAL)
@@ -71,6 +73,7 @@ public:
     int typedLength() const { return int(typed_.size()); }
     // The unit the on-screen keyboard lights; empty once the text is done.
     QString nextUnit() const;
+    QString placeDescription() const;
     bool wrongKey() const { return wrongKey_; }
     bool complete() const { return complete_; }
     int progressPercent() const { return progress_; }

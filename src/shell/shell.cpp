@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "keyboard/key_router.h"
+#include "screens/shown_only_accessibility.h"
 #include "screens/svg_image_provider.h"
 
 #include <QDir>
@@ -144,6 +145,7 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
         flags |= Qt::WindowStaysOnTopHint;
     window->setFlags(flags);
     KeyRouter::instance()->install(window);
+    new ShownOnlyAccessibility(window);
     if (w.fullscreen)
         window->showFullScreen();
     else if (w.maximized)

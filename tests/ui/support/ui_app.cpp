@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "accessibility_tree.h"
 #include "warning_recorder.h"
 
 #include <QDir>
@@ -103,6 +104,8 @@ UiApp::UiApp()
     }
     context_ = std::make_unique<AppContext>(std::move(*ctx));
     main_ = createMainWindow(*qGuiApp, *context_);
+    // Accessibility on, as with a screen reader: the screenshots check its tree.
+    activateAccessibility();
     if (main_.window) {
         // Without a window manager activation can lag; the tests that need
         // keys check the outcome themselves, so neither wait is fatal here.
@@ -172,6 +175,11 @@ bool UiApp::screenshot(const QString &name)
     settle(50);
     const QString dir = QStringLiteral(TAVIMORA_SCREENSHOT_DIR);
     QDir().mkpath(dir);
+    // Each picture is a state a learner can meet, so it is also where the
+    // screen reader's view is held to what the picture shows.
+    const QStringList faults = accessibilityFaults(main_.window);
+    EXPECT_TRUE(faults.isEmpty()) << "accessibility tree at " << name.toStdString() << ":\n"
+                                  << faults.join(u'\n').toStdString();
     return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
 }
 

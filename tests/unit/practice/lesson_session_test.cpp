@@ -3,6 +3,7 @@
 #include "keyboard/text_units.h"
 #include "practice/lesson_session.h"
 #include "practice/lesson_texts.h"
+#include "practice/target_typing.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,48 @@ TEST(LessonSession, MultiCodePointUnitCanBeTypedWholeOrInParts)
         }
         EXPECT_EQ(s.typed(), s.target().left(at + awAw.size()));
     }
+}
+
+TEST(TypingPlace, CountsWholeLettersOfTheTargetAndNamesTheNextUnit)
+{
+    const QString target = u"\u1000 \u1021\u1062\u1065\u103A"_s; // "က အၢၥ်": four graphemes, က, the space, အၢ and ၥ်
+    const struct {
+        QString typed;
+        QString next;
+        QString words;
+    } cases[] = {
+        {"", u"\u1000"_s, u"typed 0 of 4, next: \u1000"_s},
+        {u"\u1000"_s, " ", "typed 1 of 4, next: space"},
+        // Half of a letter built from several keys is not yet a letter.
+        {u"\u1000 \u1021"_s, u"\u1062"_s, u"typed 2 of 4, next: \u1062"_s},
+        {u"\u1000 \u1021\u1062"_s, u"\u1065\u103A"_s, u"typed 3 of 4, next: \u1065\u103A"_s},
+        {target, "", "typed 4 of 4, complete"},
+        // Only the part that matches counts (the dictionary card keeps wrong text).
+        {u"\u1000\u1000"_s, " ", "typed 1 of 4, next: space"},
+        {u"\u1006"_s, "", "typed 0 of 4"},
+        {"", "\n", "typed 0 of 4, next: new line"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describeTypingPlace(target, c.typed, c.next), c.words) << c.typed.toStdString();
+}
+
+TEST(LessonSession, PlaceDescriptionFollowsTheCard)
+{
+    LessonSession s;
+    QSignalSpy moved(&s, &LessonSession::nextUnitChanged);
+    const int letters = int(splitGraphemes(s.target()).size());
+    EXPECT_EQ(s.placeDescription(), u"typed 0 of %1, next: \u1000"_s.arg(letters));
+    ASSERT_TRUE(s.handleKey("u"));
+    EXPECT_EQ(s.placeDescription(), u"typed 1 of %1, next: space"_s.arg(letters));
+    EXPECT_GE(moved.count(), 1);
+    ASSERT_TRUE(s.handleKey("c")); // wrong: the place stays
+    EXPECT_EQ(s.placeDescription(), u"typed 1 of %1, next: space"_s.arg(letters));
+    typeToTheEnd(s);
+    EXPECT_EQ(s.placeDescription(), u"typed %1 of %1, complete"_s.arg(letters));
+    moved.clear();
+    s.selectLevel(1);
+    EXPECT_GE(moved.count(), 1);
+    EXPECT_TRUE(s.placeDescription().startsWith(u"typed 0 of "_s));
 }
 
 TEST(LessonSession, EnterOrEscapeAfterCompletionGoesOnWithinTheLevel)
