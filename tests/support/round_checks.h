@@ -8,15 +8,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace tavimora::test {
 
 // What a game's roundFinished should have handed on (see finishedRound()).
 struct ExpectedRound {
+    ExpectedRound(QString game, QString difficulty, int score, qint64 durationMs, QVariantMap figures,
+                  QString outcome = {})
+        : game(std::move(game))
+        , difficulty(std::move(difficulty))
+        , score(score)
+        , durationMs(durationMs)
+        , figures(std::move(figures))
+        , outcome(std::move(outcome))
+    {
+    }
+
     QString game;
     QString difficulty;
-    int score = 0;
-    qint64 durationMs = 0;
+    int score;
+    qint64 durationMs;
     QVariantMap figures;
     QString outcome;
 };

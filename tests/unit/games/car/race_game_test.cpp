@@ -750,12 +750,13 @@ TEST(RaceGame, EveryRaceRunToTheLineIsHandedOnOnce)
         QSignalSpy rounds(&race.game, &RaceGame::roundFinished);
         c.play(race);
         ASSERT_EQ(race.game.state(), QStringLiteral("finished"));
-        // Nothing after the end hands it on again.
+        // Nothing after the end hands it on again, nor moves a car.
+        const int draws = race.random.used();
         race.clock.advance(5'000);
         race.game.handleKey(QStringLiteral("u"));
         race.game.changeDifficulty();
         tavimora::test::expectOneRound(rounds, c.round);
-        EXPECT_EQ(race.random.remaining(), 0);
+        EXPECT_EQ(race.random.used(), draws);
     }
 }
 
