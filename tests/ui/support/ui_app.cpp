@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,14 @@ int runUiTests(int argc, char **argv)
     QGuiApplication app(qtArgc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Quit the way the program does, so that whatever listens for aboutToQuit
+    // (the progress store, opened by any screen that records results) closes
+    // while the application is still whole; otherwise the store's worker is
+    // left waiting at exit and the test never ends.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    app.exec();
+    return result;
 }
 
 } // namespace tavimora::ui
