@@ -151,13 +151,15 @@ TEST(AccessibilityE2E, AScreenReaderReadsTheHomeScreenByNameAndRole)
         {"heading", "Tavimora Typing Tutor"},
         {"push button", "Learn Typing"},
         {"push button", "Typing Game"},
+        {"push button", "My Progress"},
         {"push button", "Switch to dark mode"},
     };
     for (const auto &e : expected) {
         const AtSpiNode *n = tavimora::e2e::findNode(nodes, QString::fromLatin1(e.role), QString::fromLatin1(e.name));
         EXPECT_NE(n, nullptr) << e.role << " \"" << e.name << "\" not in\n" << tree;
-        if (n)
+        if (n) {
             EXPECT_TRUE(n->showing) << e.name;
+        }
     }
     // What the reader gets is what is drawn: nothing hidden is in the tree.
     for (const AtSpiNode &n : nodes)
