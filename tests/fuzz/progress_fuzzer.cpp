@@ -27,6 +27,16 @@ QString anyString(ByteReader &in)
     return in.utf16(in.byte() % 24);
 }
 
+// A game or difficulty key. The program only ever passes its own constants;
+// the odd ones here are still valid text, with the empty key among them.
+QString anyKey(ByteReader &in)
+{
+    static const QString keys[] = {QStringLiteral("normal"), QStringLiteral("bird"),  QStringLiteral("race"),
+                                   QStringLiteral("easy"),   QStringLiteral("hard"),  QString(),
+                                   QStringLiteral("\u1000\u1001"), QStringLiteral("a'b%"), QString(200, u'x')};
+    return keys[in.byte() % std::size(keys)];
+}
+
 qint64 anyNumber(ByteReader &in)
 {
     switch (in.byte() % 6) {
@@ -135,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
             case 2:
             case 3: {
-                GameRound g{anyString(in), anyString(in), int(anyNumber(in)), anyNumber(in), anyString(in),
+                GameRound g{anyKey(in), anyKey(in), int(anyNumber(in)), anyNumber(in), anyString(in),
                             anyFigures(in)};
                 const RoundRecorded a = db.record(g, now);
                 FUZZ_CHECK(a.saved);
