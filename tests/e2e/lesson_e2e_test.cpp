@@ -13,28 +13,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tavimora Typing Tutor");
 
-// How many pixels of the top of the window are close to `colour`: the channel
-// through which the test sees what the program drew, as a person would.
+// The top of the window, where the lesson's card is; colours anti-aliased
+// into the background still count.
 int pixelsNear(const QImage &image, QRgb colour, int rows)
 {
-    int n = 0;
-    for (int y = 0; y < std::min(rows, image.height()); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(colour)) < 24 && std::abs(qGreen(p) - qGreen(colour)) < 24 &&
-                std::abs(qBlue(p) - qBlue(colour)) < 24)
-                ++n;
-        }
-    }
-    return n;
-}
-
-QImage grab(X11App &app, unsigned long window, const QString &name)
-{
-    if (!app.screenshot(window, name))
-        return {};
-    return QImage(QStringLiteral(TAVIMORA_SCREENSHOT_DIR) + u'/' + name + QStringLiteral(".png"))
-        .convertToFormat(QImage::Format_RGB32);
+    return tavimora::e2e::pixelsNear(image, colour, 24, rows);
 }
 
 } // namespace
@@ -55,7 +38,7 @@ TEST(LessonE2E, RealKeyPressesReachTheLesson)
 
     const QRgb green = qRgb(0x10, 0xb9, 0x81); // a typed letter
     const QRgb red = qRgb(0xef, 0x44, 0x44);   // the wrong-key border and message
-    const QImage before = grab(app, win->id, QStringLiteral("e2e_lesson_before"));
+    const QImage before = app.grab(win->id, QStringLiteral("e2e_lesson_before"));
     ASSERT_FALSE(before.isNull());
     const int greenBefore = pixelsNear(before, green, 320);
     const int redBefore = pixelsNear(before, red, 320);
@@ -63,14 +46,14 @@ TEST(LessonE2E, RealKeyPressesReachTheLesson)
     // "u" types the lesson's first letter: it turns green.
     ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("u")}), 0);
     QThread::msleep(400);
-    const QImage typed = grab(app, win->id, QStringLiteral("e2e_lesson_typed"));
+    const QImage typed = app.grab(win->id, QStringLiteral("e2e_lesson_typed"));
     EXPECT_GT(pixelsNear(typed, green, 320), greenBefore + 20);
     EXPECT_LE(pixelsNear(typed, red, 320), redBefore + 5);
 
     // "c" is not the space the text wants: the card turns red.
     ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("c")}), 0);
     QThread::msleep(500);
-    const QImage wrong = grab(app, win->id, QStringLiteral("e2e_lesson_wrong_key"));
+    const QImage wrong = app.grab(win->id, QStringLiteral("e2e_lesson_wrong_key"));
     EXPECT_GT(pixelsNear(wrong, red, 320), redBefore + 200);
 
     app.requestClose(win->id);
@@ -109,7 +92,7 @@ TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSp
 
     const QRgb orange = qRgb(0xf9, 0x73, 0x16); // the lesson's Retry button
     const QRgb green = qRgb(0x10, 0xb9, 0x81);  // typed letters, then the completed card
-    const QImage start = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_start"));
+    const QImage start = app.grab(win->id, QStringLiteral("e2e_lesson_mouse_start"));
     ASSERT_FALSE(start.isNull());
     const int greenAtStart = pixelsNear(start, green, 320);
 
@@ -124,7 +107,7 @@ TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSp
     args.removeLast();
     ASSERT_EQ(X11App::xdotool(args), 0);
     QThread::msleep(800);
-    const QImage done = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_done"));
+    const QImage done = app.grab(win->id, QStringLiteral("e2e_lesson_mouse_done"));
     // The whole text typed: its letters and the card's border are green.
     EXPECT_GT(pixelsNear(done, green, 320), greenAtStart + 1500);
 
@@ -134,7 +117,7 @@ TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSp
     QThread::msleep(200);
     ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("space")}), 0);
     QThread::msleep(800);
-    const QImage dark = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_dark"));
+    const QImage dark = app.grab(win->id, QStringLiteral("e2e_lesson_mouse_dark"));
     EXPECT_LT(QColor(dark.pixel(3, 3)).lightness(), lightBefore - 80) << "Space switched the theme";
     EXPECT_GT(pixelsNear(dark, orange, 70), 200) << "still on the lesson";
 
@@ -143,7 +126,7 @@ TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSp
     QThread::msleep(200);
     ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
     QThread::msleep(1000);
-    const QImage menu = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_back"));
+    const QImage menu = app.grab(win->id, QStringLiteral("e2e_lesson_mouse_back"));
     EXPECT_LT(pixelsNear(menu, orange, 70), 20) << "left the lesson for the practice menu";
 
     app.requestClose(win->id);

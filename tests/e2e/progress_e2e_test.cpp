@@ -20,27 +20,10 @@ const QString kTitle = QStringLiteral("Tavimora Typing Tutor");
 // with the spaces between: က ခ ဂ ဃ င စ ဆ ၡ ည တ ထ ဒ န ပ ဖ ဘ မ ယ ရ လ ဝ သ ဟ အ ဧ.
 const QString kBeginnerOneKeys = QStringLiteral("u c * C i p q Q n w x K e y z b r , & v W o [ t {");
 
-// How many pixels of the window are close to `colour`.
+// A flat fill: the exact colour, give or take rounding.
 int pixelsNear(const QImage &image, QRgb colour)
 {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(colour)) < 6 && std::abs(qGreen(p) - qGreen(colour)) < 6 &&
-                std::abs(qBlue(p) - qBlue(colour)) < 6)
-                ++n;
-        }
-    }
-    return n;
-}
-
-QImage grab(X11App &app, unsigned long window, const QString &name)
-{
-    if (!app.screenshot(window, name))
-        return {};
-    return QImage(QStringLiteral(TAVIMORA_SCREENSHOT_DIR) + u'/' + name + QStringLiteral(".png"))
-        .convertToFormat(QImage::Format_RGB32);
+    return tavimora::e2e::pixelsNear(image, colour, 6);
 }
 
 // Home to "My Progress" with the keyboard: its card is the third Tab stop.
@@ -55,7 +38,7 @@ QImage progressScreen(X11App &app, unsigned long window, const QString &name, QR
     t.start();
     do {
         QThread::msleep(300);
-        shot = grab(app, window, name);
+        shot = app.grab(window, name);
     } while (pixelsNear(shot, completedTile) < 4000 && t.elapsed() < 8000);
     return shot;
 }
@@ -81,7 +64,7 @@ TEST(ProgressE2E, AFinishedLessonSurvivesAKill)
                                    kBeginnerOneKeys}),
                   0);
         QThread::msleep(1000);
-        grab(app, win->id, QStringLiteral("e2e_progress_lesson_done"));
+        app.grab(win->id, QStringLiteral("e2e_progress_lesson_done"));
         ::kill(pid_t(app.process().processId()), SIGKILL);
         ASSERT_TRUE(app.process().waitForFinished(10000));
         EXPECT_EQ(app.process().exitStatus(), QProcess::CrashExit);

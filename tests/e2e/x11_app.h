@@ -4,10 +4,12 @@
 // tests run under, found by its window title, closed through the window manager
 // protocol, with real X11 key events sent by xdotool.
 
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <optional>
 
 // Xlib's macros (None, Bool, Status...) clash with GoogleTest, so only the .cpp
@@ -31,6 +33,11 @@ struct WindowInfo {
     bool userPosition = false; // the program asked for a position of its own
 };
 
+// How many pixels of the first `rows` rows of `image` are within `tolerance`
+// of `colour` in every channel: the channel through which a test sees what the
+// program drew, as a person would.
+int pixelsNear(const QImage &image, QRgb colour, int tolerance, int rows = INT_MAX);
+
 class X11App {
 public:
     // `home` keeps the program's per-user settings; pass the same folder to two
@@ -47,6 +54,8 @@ public:
     void requestClose(XWindowId w);
     bool waitForExit(int timeoutMs, int *exitCode);
     bool screenshot(XWindowId w, const QString &name);
+    // The same screenshot, read back as 32-bit RGB; null when it failed.
+    QImage grab(XWindowId w, const QString &name);
     // Brings the program from its first screen to the lesson screen with the
     // keyboard, as a user without a mouse would.
     bool reachLesson(XWindowId w);
