@@ -161,7 +161,9 @@ Item {
                                 font.family: Theme.uiFont
                                 font.pixelSize: 13
                                 font.weight: Font.Medium
-                                color: Theme.textSoft
+                                // Shown only on the completed card, which is pale green in both
+                                // themes: the theme's soft text would vanish on it when dark.
+                                color: "#047857"
                                 Accessible.name: text
                             }
                             Text {
