@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   unicode-data xvfb xauth xdotool x11-utils dbus imagemagick
+  # the accessibility bus and a screen reader's view of it, for the end-to-end tests
+  at-spi2-core python3-pyatspi
   # building and checking the Debian package (dpkg-shlibdeps needs file)
   dpkg-dev file lintian desktop-file-utils appstream
 )

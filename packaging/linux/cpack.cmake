@@ -28,9 +28,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # modules by path when a file imports them, so no tool sees those: these are the
 # ones the screens import (QtQuick.Controls.Basic, Layouts, Shapes) and what they
 # and QtQml pull in (Templates, WorkerScript). QtQuick, QtQml and QtQml.Models
-# are built into Qt's own libraries, which dpkg-shlibdeps already lists.
+# are built into Qt's own libraries, which dpkg-shlibdeps already lists. The
+# progress store's SQLite driver is likewise a plugin Qt SQL opens by path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtqml-workerscript")
+  "qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtqml-workerscript, libqt6sql6-sqlite")
 
 include(CPack)

@@ -31,8 +31,8 @@ Item {
     implicitWidth: keyboard.width
     implicitHeight: Math.ceil(keyboard.height * keyboardScale)
 
-    Accessible.role: Accessible.Grouping
-    Accessible.name: "On-screen keyboard layout"
+    // The keyboard inside is the one node a screen reader hears.
+    Accessible.ignored: true
 
     KeyboardScaler {
         id: scaler

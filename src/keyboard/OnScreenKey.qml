@@ -35,12 +35,6 @@ Item {
     width: keyWidth
     height: keyHeight
 
-    Accessible.role: Accessible.StaticText
-    Accessible.name: isCharacter
-                     ? latinLower + " " + legendLower + ", " + latinUpper + " " + legendUpper
-                     : (caption !== "" ? caption : (kind === "backspace" ? "Backspace" : "Super"))
-    Accessible.description: highlighted ? "Next key" : ""
-
     HoverHandler { id: hover }
 
     // Key shadow, stacked translucent rounded rectangles: a 1 px hard rim
@@ -140,6 +134,7 @@ Item {
             height: grid.height / 2
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
+            Accessible.ignored: true
             text: key.latinUpper
             font.family: key.fontFamily
             font.pixelSize: 9
@@ -155,6 +150,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             text: key.legendUpper
+            Accessible.ignored: true
             font.family: key.fontFamily
             font.pixelSize: 11
             color: key.upperLegendColor
@@ -168,6 +164,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             text: key.latinLower
+            Accessible.ignored: true
             font.family: key.fontFamily
             font.pixelSize: 9
             font.weight: Font.Medium
@@ -182,6 +179,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             text: key.legendLower
+            Accessible.ignored: true
             font.family: key.fontFamily
             font.pixelSize: 11
             font.weight: Font.Medium
@@ -196,6 +194,7 @@ Item {
         anchors.centerIn: parent
         text: key.caption
         textFormat: Text.PlainText
+        Accessible.ignored: true
         font.family: key.fontFamily
         font.pixelSize: 11
         font.weight: Font.DemiBold

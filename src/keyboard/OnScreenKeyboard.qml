@@ -22,8 +22,11 @@ Item {
     width: keyModel.boxWidth
     height: keyModel.boxHeight
 
-    Accessible.role: Accessible.Grouping
+    // One node for a screen reader: sixty key labels read one by one say
+    // nothing about which key to press; the model puts that in words.
+    Accessible.role: Accessible.Graphic
     Accessible.name: "On-screen keyboard"
+    Accessible.description: keyModel.nextKeyDescription
 
     OnScreenKeyboardModel {
         id: keyModel
@@ -43,6 +46,7 @@ Item {
     Repeater {
         model: keyModel
         delegate: OnScreenKey {
+            Accessible.ignored: true
             dark: root.dark
             fontFamily: root.karenFontFamily
         }

@@ -195,6 +195,14 @@ bool KeyRouter::pressed(const QKeyEvent &event)
     if (!dispatch(keyValue))
         return false;
     consumedDown_.insert(keyIdentity(event));
+    // The learner has gone back to typing: a control Tab had focused gives the
+    // keys back, or the next Space would press it instead of being typed and
+    // a keyboard-only learner could never type a space again.
+    if (auto *window = qobject_cast<QQuickWindow *>(window_.data())) {
+        QQuickItem *focus = window->activeFocusItem();
+        if (focus && focus != window->contentItem() && focus->activeFocusOnTab() && !isTextEditor(focus))
+            focus->setFocus(false);
+    }
     return true;
 }
 

@@ -29,7 +29,8 @@ namespace tavimora {
 // Two kinds of keys are left to the controls and never judged: Enter and Space
 // while a control holds the keyboard focus (which only Tab gives), and every
 // key while a popup (a selector's list, a menu) is open. Text an input method
-// commits is offered to the handler as one key press.
+// commits is offered to the handler as one key press. A key the handler
+// consumes takes the focus off such a control: the learner is typing again.
 class KeyRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -174,4 +174,27 @@ KeyboardHighlight keyboardHighlight(const QString &currentUnit, const QString &c
     return lit;
 }
 
+QString describeNextKey(const QString &currentUnit, const QString &compositeUnit)
+{
+    const KeyboardHighlight lit = keyboardHighlight(currentUnit, compositeUnit);
+    if (lit.character >= 0) {
+        const KeyboardKey &key = keyboardKeys()[std::size_t(lit.character)];
+        const bool shifted = lit.shift >= 0;
+        const QString &legend = shifted ? key.legendUpper : key.legendLower;
+        // The key is named by what is printed on it; a learner who knows the
+        // Latin keyboard finds "Shift + 8" at once, and the Karen text says why.
+        QString words = QStringLiteral("Next key: ");
+        if (shifted)
+            words += QStringLiteral("Shift + ");
+        words += key.latinLower;
+        if (legend != (shifted ? key.latinUpper : key.latinLower))
+            words += QStringLiteral(" (") + legend + u')';
+        return words;
+    }
+    if (lit.space >= 0)
+        return QStringLiteral("Next key: Space");
+    const QString &text = compositeUnit.isEmpty() ? currentUnit : compositeUnit;
+    return text.isEmpty() ? QString() : QStringLiteral("Next: ") + text;
+}
+
 } // namespace tavimora

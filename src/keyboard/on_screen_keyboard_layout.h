@@ -75,4 +75,9 @@ struct KeyboardHighlight {
 // follows the current unit alone.
 KeyboardHighlight keyboardHighlight(const QString &currentUnit, const QString &compositeUnit);
 
+// The lit keys in words, for a screen reader that cannot see the drawing:
+// "Next key: Shift + 8 (ဂ)", "Next key: Space", or "Next: <text>" for a text
+// no single key types. Empty when nothing is next. Same inputs as above.
+QString describeNextKey(const QString &currentUnit, const QString &compositeUnit);
+
 } // namespace tavimora

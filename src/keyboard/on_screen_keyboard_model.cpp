@@ -1,6 +1,7 @@
 #include "keyboard/on_screen_keyboard_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavimora {
 
@@ -113,6 +114,12 @@ QList<int> OnScreenKeyboardModel::highlightedKeys() const
 
 void OnScreenKeyboardModel::updateHighlight()
 {
+    // A screen reader announces a changed description, so it is only
+    // reported when the words change.
+    if (QString words = describeNextKey(currentUnit_, compositeUnit_); words != nextKeyDescription_) {
+        nextKeyDescription_ = std::move(words);
+        emit nextKeyDescriptionChanged();
+    }
     const KeyboardHighlight next = keyboardHighlight(currentUnit_, compositeUnit_);
     if (next == highlight_)
         return;

@@ -19,6 +19,9 @@ class OnScreenKeyboardModel : public QAbstractListModel {
     Q_PROPERTY(QString currentUnit READ currentUnit WRITE setCurrentUnit NOTIFY currentUnitChanged FINAL)
     Q_PROPERTY(QString compositeUnit READ compositeUnit WRITE setCompositeUnit NOTIFY compositeUnitChanged FINAL)
     Q_PROPERTY(QList<int> highlightedKeys READ highlightedKeys NOTIFY highlightChanged FINAL)
+    // The lit keys in words ("Next key: Shift + 8 (ဂ)"): what the drawing
+    // tells a screen reader, which hears the keyboard as one node.
+    Q_PROPERTY(QString nextKeyDescription READ nextKeyDescription NOTIFY nextKeyDescriptionChanged FINAL)
     Q_PROPERTY(int count READ count CONSTANT FINAL)
     Q_PROPERTY(int boxWidth READ boxWidth CONSTANT FINAL)
     Q_PROPERTY(int boxHeight READ boxHeight CONSTANT FINAL)
@@ -57,6 +60,7 @@ public:
     // Rows of the lit keys, ascending.
     QList<int> highlightedKeys() const;
     bool isHighlighted(int row) const { return highlight_.contains(row); }
+    QString nextKeyDescription() const { return nextKeyDescription_; }
 
     int count() const { return rowCount(); }
     static int boxWidth() { return kKeyboardBoxWidth; }
@@ -66,6 +70,7 @@ signals:
     void currentUnitChanged();
     void compositeUnitChanged();
     void highlightChanged();
+    void nextKeyDescriptionChanged();
 
 private:
     void updateHighlight();
@@ -73,6 +78,7 @@ private:
     QString currentUnit_;
     QString compositeUnit_;
     KeyboardHighlight highlight_;
+    QString nextKeyDescription_;
 };
 
 } // namespace tavimora

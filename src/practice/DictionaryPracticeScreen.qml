@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The dictionary typing practice: type the dictionary's headwords one at a
@@ -20,6 +21,7 @@ Item {
         id: practice
         objectName: "dictionaryPractice"
         windowHeight: screen.windowHeight
+        onWordFinished: result => ProgressStore.recordWord(result)
     }
     Component.onCompleted: KeyRouter.handler = practice
 
@@ -220,6 +222,7 @@ Item {
                                                  : practice.wrongKey ? "#ef4444" : "#e2e8f0"
                         Accessible.role: Accessible.Grouping
                         Accessible.name: "Target word " + practice.word
+                        Accessible.description: practice.placeDescription
 
                         transform: Translate { id: shake }
                         SequentialAnimation {
@@ -575,8 +578,8 @@ Item {
                     width: parent.width
                     height: Math.max(170, Math.min(column.available - cardSlot.height - column.spacing,
                                                    column.available / 2))
-                    Accessible.role: Accessible.Grouping
-                    Accessible.name: "On-screen keyboard layout"
+                    // The keyboard inside is the one node a screen reader hears.
+                    Accessible.ignored: true
 
                     onWidthChanged: practice.updateKeyboardRegion(width, height)
                     onHeightChanged: practice.updateKeyboardRegion(width, height)

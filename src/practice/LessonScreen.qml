@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The lesson screen: pick a level and an exercise, type the text.
@@ -14,7 +15,16 @@ Item {
     readonly property real windowWidth: window ? window.width : width
     readonly property real windowHeight: window ? window.height : height
 
-    LessonSession { id: session; objectName: "lessonSession" }
+    LessonSession {
+        id: session
+        objectName: "lessonSession"
+        onExerciseFinished: result => lessonProgress.record(result)
+    }
+    LessonProgress {
+        id: lessonProgress
+        exerciseLabels: session.exerciseLabels
+        level: session.levelIndex
+    }
     Component.onCompleted: KeyRouter.handler = session
     onWindowHeightChanged: session.updateKeyboardScale(keyboardRegion.width, windowHeight)
 
@@ -52,7 +62,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 140
                     accessibleName: "Exercise"
-                    model: session.exerciseLabels
+                    model: lessonProgress.markedLabels
                     currentIndex: session.exerciseIndex
                     onActivated: index => session.selectExercise(index)
                 }
@@ -133,6 +143,7 @@ Item {
                                 width: parent.width
                                 height: Math.min(implicitHeight, screen.windowHeight * (session.longTarget ? 0.24 : 0.28))
                                 target: session.target
+                                placeDescription: session.placeDescription
                                 typedLength: session.typedLength
                                 complete: session.complete
                                 pixelSize: screen.windowWidth < 640 ? 18 : 21
@@ -141,6 +152,19 @@ Item {
                                 objectName: "completeMessage"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 visible: session.complete
+                            }
+                            Text {
+                                objectName: "lessonResultLine"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: session.complete && text !== ""
+                                text: lessonProgress.resultLine
+                                font.family: Theme.uiFont
+                                font.pixelSize: 13
+                                font.weight: Font.Medium
+                                // Shown only on the completed card, which is pale green in both
+                                // themes: the theme's soft text would vanish on it when dark.
+                                color: "#047857"
+                                Accessible.name: text
                             }
                             Text {
                                 objectName: "wrongKeyMessage"

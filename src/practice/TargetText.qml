@@ -10,6 +10,8 @@ import Tavimora.Screens
 Flickable {
     id: view
     property string target
+    // "typed 3 of 12, next: ..." from the model, for a screen reader.
+    property string placeDescription
     property int typedLength: 0
     property bool complete: false
     property int pixelSize: 21
@@ -114,5 +116,6 @@ Flickable {
         text: markup.html
         Accessible.role: Accessible.StaticText
         Accessible.name: view.target
+        Accessible.description: view.placeDescription
     }
 }

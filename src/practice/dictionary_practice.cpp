@@ -128,6 +128,8 @@ DictionaryPractice::DictionaryPractice(QObject *parent)
     : QObject(parent)
     , ownRandom_(TimeSources::makeRandom())
     , random_(*ownRandom_)
+    , ownScheduler_(TimeSources::makeScheduler())
+    , scheduler_(*ownScheduler_)
     , boxes_(this)
 {
     loading_ = true;
@@ -136,6 +138,8 @@ DictionaryPractice::DictionaryPractice(QObject *parent)
 DictionaryPractice::DictionaryPractice(RandomSource &random, QObject *parent)
     : QObject(parent)
     , random_(random)
+    , ownScheduler_(TimeSources::makeScheduler())
+    , scheduler_(*ownScheduler_)
     , boxes_(this)
 {
     loading_ = true;
@@ -199,6 +203,11 @@ int DictionaryPractice::progressPercent() const
     return percentOf(correctPrefixLength(), wordLength());
 }
 
+QString DictionaryPractice::placeDescription() const
+{
+    return describeTypingPlace(word(), typed_, nextUnit());
+}
+
 QString DictionaryPractice::nextUnit() const
 {
     if (complete_ || !hasWord())
@@ -221,6 +230,8 @@ void DictionaryPractice::resetWord()
     const QString w = word();
     typed_.clear();
     typed_.reserve(w.size());
+    firstKeyMs_ = -1;
+    wrongKeys_ = 0;
     boxes_.setWord(w, 0);
     emit typedChanged();
     emit nextUnitChanged();
@@ -257,6 +268,8 @@ void DictionaryPractice::retry()
 {
     if (!hasWord())
         return;
+    firstKeyMs_ = -1;
+    wrongKeys_ = 0;
     setTyped(QString());
     setWrongKey(false);
     setComplete(false);
@@ -306,15 +319,24 @@ bool DictionaryPractice::handleKey(const QString &keyValue)
         setTyped(eraseLastGrapheme(typed_));
         setWrongKey(false);
         return true;
-    case TargetKeyStep::Kind::Wrong: setWrongKey(true); return true;
+    case TargetKeyStep::Kind::Wrong:
+        ++wrongKeys_;
+        setWrongKey(true);
+        return true;
     case TargetKeyStep::Kind::Accept: break;
     }
+    if (firstKeyMs_ < 0)
+        firstKeyMs_ = scheduler_.nowMs();
     setTyped(typed_ + step.unit);
     setWrongKey(false);
     if (typed_ == target) {
         setComplete(true);
         ++completed_;
         emit completedCountChanged();
+        emit wordFinished({{QStringLiteral("word"), target},
+                           {QStringLiteral("elapsedMs"), scheduler_.nowMs() - firstKeyMs_},
+                           {QStringLiteral("graphemes"), int(splitGraphemes(target).size())},
+                           {QStringLiteral("wrongKeys"), wrongKeys_}});
     }
     return true;
 }

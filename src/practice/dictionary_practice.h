@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/scheduler.h"
+
 #include "dictionary/dictionary.h"
 #include "keyboard/composition_guard.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QObject>
+#include <QVariantMap>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
@@ -78,6 +81,8 @@ class DictionaryPractice : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int correctPrefixLength READ correctPrefixLength NOTIFY typedChanged FINAL)
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY typedChanged FINAL)
     Q_PROPERTY(QString nextUnit READ nextUnit NOTIFY nextUnitChanged FINAL)
+    // "typed 3 of 12, next: ဂ": the card's place in words, for a screen reader.
+    Q_PROPERTY(QString placeDescription READ placeDescription NOTIFY nextUnitChanged FINAL)
     Q_PROPERTY(bool wrongKey READ wrongKey NOTIFY wrongKeyChanged FINAL)
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged FINAL)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY completedCountChanged FINAL)
@@ -129,6 +134,7 @@ public:
     // The unit the on-screen keyboard lights; empty once the word is done or
     // when there is no word.
     QString nextUnit() const;
+    QString placeDescription() const;
     bool wrongKey() const { return wrongKey_; }
     bool complete() const { return complete_; }
     int completedCount() const { return completed_; }
@@ -174,6 +180,9 @@ signals:
     void keyboardScaleChanged();
     // Entering the wrong-key state (not staying in it): the card shakes once.
     void wrongKeyEntered();
+    // A word typed to its end: {word, elapsedMs (first accepted key to the
+    // last), graphemes, wrongKeys}, the keys of a stored word result.
+    void wordFinished(const QVariantMap &result);
 
 private:
     void setIndex(int index);
@@ -185,6 +194,11 @@ private:
 
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource &random_;
+    // Times a word from its first accepted key, for the learner's progress.
+    std::unique_ptr<Scheduler> ownScheduler_;
+    Scheduler &scheduler_;
+    qint64 firstKeyMs_ = -1;
+    int wrongKeys_ = 0;
     CompositionGuard guard_;
     // Parented to the model so that QML, reading it through a property, never
     // takes it for an object of its own to collect.

@@ -1,9 +1,11 @@
 #include "practice/lesson_session.h"
 
+#include "common/time_sources.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "practice/lesson_texts.h"
 #include "practice/target_typing.h"
+#include "progress/progress_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +45,26 @@ int percentOf(int part, int whole)
 } // namespace
 
 LessonSession::LessonSession(QObject *parent)
+    : LessonSession(TimeSources::makeScheduler(), parent)
+{
+}
+
+LessonSession::LessonSession(Scheduler &scheduler, QObject *parent)
     : QObject(parent)
+    , scheduler_(scheduler)
 {
     startCard();
 }
+
+LessonSession::LessonSession(std::unique_ptr<Scheduler> ownScheduler, QObject *parent)
+    : QObject(parent)
+    , ownScheduler_(std::move(ownScheduler))
+    , scheduler_(*ownScheduler_)
+{
+    startCard();
+}
+
+LessonSession::~LessonSession() = default;
 
 QStringList LessonSession::levelLabels() const
 {
@@ -72,6 +90,11 @@ QStringList LessonSession::exerciseLabels() const
 bool LessonSession::hasGoOn() const
 {
     return exercise_ + 1 < kExercisesPerLevel;
+}
+
+QString LessonSession::placeDescription() const
+{
+    return describeTypingPlace(target_, typed_, nextUnit());
 }
 
 QString LessonSession::nextUnit() const
@@ -148,6 +171,8 @@ void LessonSession::startCard()
     }
     typed_.reserve(target_.size());
     setWrongKey(false);
+    firstKeyMs_ = -1;
+    wrongKeys_ = 0;
     if (wasComplete) {
         complete_ = false;
         emit completeChanged();
@@ -205,9 +230,14 @@ bool LessonSession::handleKey(const QString &keyValue)
         setTyped(eraseLastGrapheme(typed_));
         setWrongKey(false);
         return true;
-    case TargetKeyStep::Kind::Wrong: setWrongKey(true); return true;
+    case TargetKeyStep::Kind::Wrong:
+        ++wrongKeys_;
+        setWrongKey(true);
+        return true;
     case TargetKeyStep::Kind::Accept: break;
     }
+    if (firstKeyMs_ < 0)
+        firstKeyMs_ = scheduler_.nowMs();
     typed_ += step.unit; // in place: the card reserved room for the whole target
     typedMoved();
     setWrongKey(false);
@@ -215,8 +245,25 @@ bool LessonSession::handleKey(const QString &keyValue)
         complete_ = true;
         emit completeChanged();
         emit nextUnitChanged();
+        finish();
     }
     return true;
+}
+
+void LessonSession::finish()
+{
+    // The same figures, worked the same way, as every other result the
+    // learner sees, so a lesson's WPM and a game's can be compared.
+    const progress::LessonResult r =
+        progress::lessonResult(level_, exercise_, scheduler_.nowMs() - firstKeyMs_,
+                               int(splitGraphemes(target_).size()), wrongKeys_);
+    emit exerciseFinished({{QStringLiteral("level"), r.level},
+                           {QStringLiteral("exercise"), r.exercise},
+                           {QStringLiteral("elapsedMs"), r.elapsedMs},
+                           {QStringLiteral("graphemes"), r.graphemes},
+                           {QStringLiteral("wrongKeys"), r.wrongKeys},
+                           {QStringLiteral("wpm"), r.wpm},
+                           {QStringLiteral("accuracy"), r.accuracy}});
 }
 
 double LessonSession::scaleCandidate() const

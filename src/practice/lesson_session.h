@@ -1,11 +1,15 @@
 #pragma once
 
+#include "common/scheduler.h"
 #include "keyboard/composition_guard.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace tavimora {
 
@@ -32,6 +36,8 @@ class LessonSession : public QObject {
     Q_PROPERTY(QString typed READ typed NOTIFY typedChanged FINAL)
     Q_PROPERTY(int typedLength READ typedLength NOTIFY typedChanged FINAL)
     Q_PROPERTY(QString nextUnit READ nextUnit NOTIFY nextUnitChanged FINAL)
+    // "typed 3 of 12, next: ဂ": the card's place in words, for a screen reader.
+    Q_PROPERTY(QString placeDescription READ placeDescription NOTIFY nextUnitChanged FINAL)
     Q_PROPERTY(bool wrongKey READ wrongKey NOTIFY wrongKeyChanged FINAL)
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged FINAL)
     Q_PROPERTY(int progressPercent READ progressPercent NOTIFY progressPercentChanged FINAL)
@@ -43,7 +49,11 @@ public:
     // Texts longer than this get a smaller text area and a smaller keyboard.
     static constexpr int kLongTargetLength = 180;
 
+    // With the program's own clock.
     explicit LessonSession(QObject *parent = nullptr);
+    // With an injected one, which must outlive the session.
+    explicit LessonSession(Scheduler &scheduler, QObject *parent = nullptr);
+    ~LessonSession() override;
 
     QStringList levelLabels() const;
     int levelIndex() const { return level_; }
@@ -63,9 +73,12 @@ public:
     int typedLength() const { return int(typed_.size()); }
     // The unit the on-screen keyboard lights; empty once the text is done.
     QString nextUnit() const;
+    QString placeDescription() const;
     bool wrongKey() const { return wrongKey_; }
     bool complete() const { return complete_; }
     int progressPercent() const { return progress_; }
+    // Wrong keys pressed on this card so far.
+    int wrongKeys() const { return wrongKeys_; }
 
     double keyboardScale() const { return scale_; }
     // The keyboard region's height: the 296 px keyboard box scaled, whole pixels.
@@ -98,14 +111,23 @@ signals:
     void keyboardScaleChanged();
     // Entering the wrong-key state (not staying in it): the card shakes once.
     void wrongKeyEntered();
+    // A card typed to its end. `result` holds level, exercise, elapsedMs (from
+    // the first accepted key), graphemes, wrongKeys, wpm and accuracy: the
+    // figures the learner is shown, in the form a lesson result is recorded.
+    void exerciseFinished(const QVariantMap &result);
 
 private:
+    LessonSession(std::unique_ptr<Scheduler> ownScheduler, QObject *parent);
     void startCard();
+    void finish();
     void goOn();
     void setTyped(const QString &typed);
     void typedMoved();
     void setWrongKey(bool wrong);
     double scaleCandidate() const;
+
+    std::unique_ptr<Scheduler> ownScheduler_;
+    Scheduler &scheduler_;
 
     CompositionGuard guard_;
     int level_ = 0;
@@ -117,6 +139,8 @@ private:
     bool wrongKey_ = false;
     bool complete_ = false;
     int progress_ = 0;
+    qint64 firstKeyMs_ = -1; // -1 until the card's first accepted key
+    int wrongKeys_ = 0;
 
     double scale_ = 1.0;
     double regionWidth_ = 0;

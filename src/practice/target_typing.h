@@ -20,4 +20,11 @@ struct TargetKeyStep {
 
 TargetKeyStep judgeTargetKey(const QString &keyValue, const QString &target, const QString &typed, bool complete);
 
+// The learner's place in a target, for a screen reader: "typed 3 of 12,
+// next: ဂ", or "typed 12 of 12, complete". Counted in graphemes, the letters
+// the learner sees, so a letter built from two keys counts once, when whole.
+// Only the part of `typed` that matches `target` counts; `nextUnit` is what
+// the keyboard lights.
+QString describeTypingPlace(const QString &target, const QString &typed, const QString &nextUnit);
+
 } // namespace tavimora

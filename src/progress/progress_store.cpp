@@ -63,6 +63,14 @@ ProgressStore *ProgressStore::programStore()
         // while Qt SQL and its driver are certainly still there.
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, store,
                          &ProgressStore::shutdown);
+        // An application that never ran its event loop never says it is about
+        // to quit; by the time it deletes its children it no longer delivers
+        // events to other threads, and shutdown() would wait for ever. Post
+        // routines run while it still does.
+        qAddPostRoutine([] {
+            if (store)
+                store->shutdown();
+        });
     }
     return store;
 }

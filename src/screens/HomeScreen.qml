@@ -71,6 +71,8 @@ Item {
             CardGrid {
                 width: parent.width
                 gap: 20
+                // One row: the ways in side by side, progress the third.
+                columns: cards.length
                 cards: Routes.menuCardsFor("/")
                 onChosen: route => screen.navigate(route)
             }

@@ -30,6 +30,7 @@ constexpr std::array kRoutes{
     RouteEntry{"/game/fruit-kavrel", kFruitGame, "Fruit Kavrel Typing", "Games", "/game",
                "Slice characters by typing them", false},
     RouteEntry{"/game/underwater", kUnderwaterGame, "Underwater Sea Animal Typing", "Games", "/game", "", false},
+    RouteEntry{"/progress", kProgress, "My Progress", "Home", "/", "", false},
     RouteEntry{"/404", kNotFound, "", "", "", "", false},
     RouteEntry{"/_not-found", kNotFound, "", "", "", "", false},
 };
@@ -39,6 +40,7 @@ constexpr std::array kHomeCards{
              "/learn-typing"},
     MenuCard{"Typing Game", "Challenge yourself with timed games and interactive typing fun", "amber", "check",
              "/game"},
+    MenuCard{"My Progress", "See your lessons, games and speed over time", "emerald", "clock", "/progress"},
 };
 
 constexpr std::array kPracticeCards{
@@ -78,6 +80,7 @@ constexpr std::array kScreenFiles{
     ScreenFile{kBirdGame, "qrc:/Tavimora/Games/BirdGameScreen.qml"},
     ScreenFile{kFruitGame, "qrc:/Tavimora/Games/FruitGameScreen.qml"},
     ScreenFile{kUnderwaterGame, "qrc:/Tavimora/Games/UnderwaterGameScreen.qml"},
+    ScreenFile{kProgress, "qrc:/Tavimora/Practice/ProgressScreen.qml"},
     ScreenFile{kNotFound, "qrc:/Tavimora/Screens/NotFoundScreen.qml"},
 };
 

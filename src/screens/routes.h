@@ -23,6 +23,7 @@ inline constexpr char kCarGame[] = "carGame";
 inline constexpr char kBirdGame[] = "birdGame";
 inline constexpr char kFruitGame[] = "fruitGame";
 inline constexpr char kUnderwaterGame[] = "underwaterGame";
+inline constexpr char kProgress[] = "progress";
 inline constexpr char kNotFound[] = "notFound";
 } // namespace screen
 

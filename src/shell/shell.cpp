@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "keyboard/key_router.h"
+#include "screens/shown_only_accessibility.h"
 #include "screens/svg_image_provider.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Tavimora_DictionaryPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_PracticePlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_GamesPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_ProgressPlugin)
 
 namespace tavimora {
 
@@ -143,6 +145,7 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
         flags |= Qt::WindowStaysOnTopHint;
     window->setFlags(flags);
     KeyRouter::instance()->install(window);
+    new ShownOnlyAccessibility(window);
     if (w.fullscreen)
         window->showFullScreen();
     else if (w.maximized)

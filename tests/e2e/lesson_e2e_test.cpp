@@ -14,28 +14,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tavimora Typing Tutor");
 
-// How many pixels of the top of the window are close to `colour`: the channel
-// through which the test sees what the program drew, as a person would.
+// The top of the window, where the lesson's card is; colours anti-aliased
+// into the background still count.
 int pixelsNear(const QImage &image, QRgb colour, int rows)
 {
-    int n = 0;
-    for (int y = 0; y < std::min(rows, image.height()); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(colour)) < 24 && std::abs(qGreen(p) - qGreen(colour)) < 24 &&
-                std::abs(qBlue(p) - qBlue(colour)) < 24)
-                ++n;
-        }
-    }
-    return n;
-}
-
-QImage grab(X11App &app, unsigned long window, const QString &name)
-{
-    if (!app.screenshot(window, name))
-        return {};
-    return QImage(QStringLiteral(TAVIMORA_SCREENSHOT_DIR) + u'/' + name + QStringLiteral(".png"))
-        .convertToFormat(QImage::Format_RGB32);
+    return tavimora::e2e::pixelsNear(image, colour, 24, rows);
 }
 
 // Grabs the window as `name` once it shows what `shows` looks for, or once the
@@ -44,7 +27,7 @@ QImage grabWhen(X11App &app, unsigned long window, const QString &name,
                 const std::function<bool(const QImage &)> &shows)
 {
     (void)app.waitForImage(window, shows);
-    return grab(app, window, name);
+    return app.grab(window, name);
 }
 
 } // namespace
@@ -64,7 +47,7 @@ TEST(LessonE2E, RealKeyPressesReachTheLesson)
 
     const QRgb green = qRgb(0x10, 0xb9, 0x81); // a typed letter
     const QRgb red = qRgb(0xef, 0x44, 0x44);   // the wrong-key border and message
-    const QImage before = grab(app, win->id, QStringLiteral("e2e_lesson_before"));
+    const QImage before = app.grab(win->id, QStringLiteral("e2e_lesson_before"));
     ASSERT_FALSE(before.isNull());
     const int greenBefore = pixelsNear(before, green, 320);
     const int redBefore = pixelsNear(before, red, 320);
@@ -119,7 +102,7 @@ TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSp
     const QRgb orange = qRgb(0xf9, 0x73, 0x16); // the lesson's Retry button
     const QRgb green = qRgb(0x10, 0xb9, 0x81);  // typed letters, then the completed card
     ASSERT_FALSE(app.waitUntilStill(win->id).isNull());
-    const QImage start = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_start"));
+    const QImage start = app.grab(win->id, QStringLiteral("e2e_lesson_mouse_start"));
     ASSERT_FALSE(start.isNull());
     const int greenAtStart = pixelsNear(start, green, 320);
 
@@ -147,7 +130,7 @@ TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSp
                            [&](const QImage &i) { return QColor(i.pixel(3, 3)).lightness() < lightBefore - 80; });
     // The colours change over a moment: the picture once they have.
     ASSERT_FALSE(app.waitUntilStill(win->id).isNull());
-    const QImage dark = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_dark"));
+    const QImage dark = app.grab(win->id, QStringLiteral("e2e_lesson_mouse_dark"));
     EXPECT_LT(QColor(dark.pixel(3, 3)).lightness(), lightBefore - 80) << "Space switched the theme";
     EXPECT_GT(pixelsNear(dark, orange, 70), 200) << "still on the lesson";
 
@@ -156,7 +139,7 @@ TEST(LessonE2E, MouseChosenExerciseKeepsTheTypingAndTabbedControlsTakeEnterAndSp
     ASSERT_EQ(X11App::xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
     (void)app.waitForImage(win->id, [&](const QImage &i) { return pixelsNear(i, orange, 70) < 20; });
     ASSERT_FALSE(app.waitUntilStill(win->id).isNull());
-    const QImage menu = grab(app, win->id, QStringLiteral("e2e_lesson_mouse_back"));
+    const QImage menu = app.grab(win->id, QStringLiteral("e2e_lesson_mouse_back"));
     EXPECT_LT(pixelsNear(menu, orange, 70), 20) << "left the lesson for the practice menu";
 
     app.requestClose(win->id);

@@ -82,6 +82,7 @@ bool X11App::start()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_ + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_ + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     proc_.setProcessEnvironment(env);
     proc_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -250,6 +251,32 @@ std::optional<unsigned long> X11App::pixel(XWindowId w, int x, int y)
 int X11App::xdotool(const QStringList &args)
 {
     return QProcess::execute(QStringLiteral("xdotool"), args);
+}
+
+} // namespace tavimora::e2e
+
+namespace tavimora::e2e {
+
+int pixelsNear(const QImage &image, QRgb colour, int tolerance, int rows)
+{
+    int n = 0;
+    for (int y = 0; y < std::min(rows, image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) < tolerance && std::abs(qGreen(p) - qGreen(colour)) < tolerance &&
+                std::abs(qBlue(p) - qBlue(colour)) < tolerance)
+                ++n;
+        }
+    }
+    return n;
+}
+
+QImage X11App::grab(XWindowId w, const QString &name)
+{
+    if (!screenshot(w, name))
+        return {};
+    return QImage(QStringLiteral(TAVIMORA_SCREENSHOT_DIR) + u'/' + name + QStringLiteral(".png"))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace tavimora::e2e

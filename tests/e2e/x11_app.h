@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <climits>
 #include <optional>
 
 // Xlib's macros (None, Bool, Status...) clash with GoogleTest, so only the .cpp
@@ -38,6 +39,11 @@ struct WindowInfo {
     bool userPosition = false; // the program asked for a position of its own
 };
 
+// How many pixels of the first `rows` rows of `image` are within `tolerance`
+// of `colour` in every channel: the channel through which a test sees what the
+// program drew, as a person would.
+int pixelsNear(const QImage &image, QRgb colour, int tolerance, int rows = INT_MAX);
+
 class X11App {
 public:
     // `home` keeps the program's per-user settings; pass the same folder to two
@@ -63,6 +69,8 @@ public:
     // Reads the window's picture until it has stopped changing (several reads
     // in a row agree): a screen's fade-in or a colour change has ended.
     QImage waitUntilStill(XWindowId w, int timeoutMs = kWaitMs);
+    // The same screenshot, read back as 32-bit RGB; null when it failed.
+    QImage grab(XWindowId w, const QString &name);
     // Brings the program from its first screen to the lesson screen with the
     // keyboard, as a user without a mouse would, and waits until it is shown.
     bool reachLesson(XWindowId w);

@@ -1,6 +1,7 @@
 #include "games/arena/arena_game.h"
 
 #include "common/time_sources.h"
+#include "games/finished_round.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +146,8 @@ bool ArenaGame::start()
     bornYet_ = false;
     lastBirthMs_ = 0;
     lastFrameMs_ = nowMs();
+    startedMs_ = scheduler_->nowMs();
+    roundDifficulty_ = difficulty_;
     setFeedback({});
     updateNextTarget();
     emit statsChanged();
@@ -171,9 +174,17 @@ void ArenaGame::setState(State s)
 
 void ArenaGame::finish()
 {
+    if (state_ != State::Playing)
+        return;
     scheduler_->cancel(clock_);
     clock_ = Scheduler::kNoTimer;
     setState(State::Finished);
+    emit roundFinished(finishedRound(QString::fromLatin1(rules_.gameKey), roundDifficulty_, score_,
+                                     scheduler_->nowMs() - startedMs_,
+                                     {{QStringLiteral("score"), score_},
+                                      {QStringLiteral("bestCombo"), bestCombo_},
+                                      {QString::fromLatin1(rules_.missedFigure), missed_},
+                                      {QStringLiteral("mistakes"), mistakes_}}));
 }
 
 void ArenaGame::clockTick()

@@ -173,6 +173,8 @@ public:
         int arenaWidth;      // before the first measurement
         int arenaHeight;
         const char *feedbackMappedKey; // the typed feedback's name for the mapped text
+        const char *gameKey;           // the game's route name, for its finished rounds
+        const char *missedFigure;      // the result card's missed count, as the game names it
     };
 
     ~ArenaGame() override;
@@ -223,6 +225,9 @@ signals:
     void typedFeedbackChanged();
     void arenaSizeChanged();
     void statusChanged();
+    // Once for every round played to its end (time up or the last heart),
+    // never for one left mid-way: see finishedRound() for the keys.
+    void roundFinished(const QVariantMap &round);
 
 protected:
     struct Feedback {
@@ -293,6 +298,9 @@ private:
     bool bornYet_ = false;
     double lastBirthMs_ = 0;
     double lastFrameMs_ = 0;
+    // The round's, kept from its start: the menu's choice may move on.
+    QString roundDifficulty_;
+    qint64 startedMs_ = 0;
     int arenaWidth_;
     int arenaHeight_;
 

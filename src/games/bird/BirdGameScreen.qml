@@ -1,6 +1,7 @@
 import QtQuick
 import Tavimora.Keyboard
 import Tavimora.Games
+import Tavimora.Progress
 import Tavimora.Screens
 
 // Bird Typing: birds carry balloon letters across the sky; type them before
@@ -17,10 +18,16 @@ Item {
     readonly property int sizeClass: windowWidth >= 1536 ? 2 : (windowWidth >= 1280 ? 1 : 0)
     readonly property string karenFont: Theme.karenFont
 
-    BirdGame { id: game; objectName: "birdGame" }
+    BirdGame {
+        id: game
+        objectName: "birdGame"
+        onRoundFinished: round => roundProgress.record(round)
+    }
+    RoundProgress { id: roundProgress }
     Component.onCompleted: KeyRouter.handler = game
 
     function startGame() {
+        roundProgress.forget();
         game.start();
         measureArena();
     }
@@ -113,6 +120,7 @@ Item {
                 width: Math.min(512, parent.width)
                 height: implicitHeight
                 game: game
+                bestLine: roundProgress.bestLine
                 fontFamily: screen.karenFont
                 onPlayAgain: screen.startGame()
                 onSettings: game.showMenu()

@@ -6,6 +6,8 @@ Rectangle {
 
     property var game // BirdGame
     property string fontFamily: "Padauk"
+    // The round's best from the progress store; the line is left out while empty.
+    property string bestLine
     signal playAgain()
     signal settings()
 
@@ -41,6 +43,18 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Your bird typing result"
+                color: "#0369A1"
+                font.family: card.fontFamily
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "bestLine"
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: card.bestLine
                 color: "#0369A1"
                 font.family: card.fontFamily
                 font.pixelSize: 14

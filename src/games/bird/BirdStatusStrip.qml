@@ -42,7 +42,8 @@ Rectangle {
                     { caption: "Time", value: (strip.status.timeLeft ?? 60) + "s", kind: "" },
                     { caption: "Score", value: String(strip.status.score ?? 0), kind: "" },
                     { caption: "Combo", value: (strip.status.combo ?? 0) + "x", kind: "combo" },
-                    { caption: "Hearts", value: "\u2764" + (strip.status.lives ?? 5) + "/5", kind: "hearts" },
+                    { caption: "Hearts", value: "\u2764" + (strip.status.lives ?? 5) + "/5",
+                      spoken: (strip.status.lives ?? 5) + " of 5", kind: "hearts" },
                     { caption: "Next", value: strip.status.nextTargetChar ? strip.status.nextTargetChar : "-", kind: "karen" },
                     { caption: "Typed", value: strip.hasFeedback ? strip.feedback.mappedChar : "-", kind: "typed" },
                     { caption: "Missed", value: String(strip.status.missedBirds ?? 0), kind: "" }
@@ -64,7 +65,8 @@ Rectangle {
                     radius: 6
                     color: typedHit ? "#ECFDF5" : typedMiss ? "#FFF1F2" : "#F0F9FF"
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData.caption + " " + modelData.value
+                    // "Score: 120", "Hearts: 4 of 5": read as a figure with its name.
+                    Accessible.name: modelData.caption + ": " + (modelData.spoken ?? modelData.value)
 
                     Row {
                         id: chipRow

@@ -128,7 +128,8 @@ ArenaGame::Rules birdRules()
 {
     return {&birdDifficulties(),        BirdGame::kExitX,          BirdGame::kBirthOffset,
             BirdGame::kFeedbackMs,      BirdGame::kMinArenaWidth,  BirdGame::kMinArenaHeight,
-            1100,                       370,                       "mappedChar"};
+            1100,                       370,                       "mappedChar",
+            "bird",                     "missedBirds"};
 }
 
 } // namespace

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Games
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The racing car game: pick a difficulty, count down, race the computer's car
@@ -17,8 +18,18 @@ Item {
     readonly property bool narrow: windowWidth < 640
     readonly property bool small: windowWidth <= 640
 
-    RaceGame { id: game; objectName: "raceGame" }
+    RaceGame {
+        id: game
+        objectName: "raceGame"
+        onRoundFinished: round => roundProgress.record(round)
+    }
+    RoundProgress { id: roundProgress }
     Component.onCompleted: KeyRouter.handler = game
+
+    function startRace() {
+        roundProgress.forget();
+        game.startRace();
+    }
 
     Item {
         id: frame
@@ -283,7 +294,7 @@ Item {
                     width: parent.width
                     height: implicitHeight
                     narrow: screen.narrow
-                    onActivated: game.startRace()
+                    onActivated: screen.startRace()
                 }
             }
         }
@@ -710,6 +721,17 @@ Item {
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
                             }
+                            Text {
+                                objectName: "bestLine"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: text !== ""
+                                text: roundProgress.bestLine
+                                font.family: Theme.karenFont
+                                font.pixelSize: 14
+                                color: Theme.textSurface400
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
                         }
 
                         Column {
@@ -804,7 +826,7 @@ Item {
                                 width: (parent.width - parent.spacing) / 2
                                 text: "Race Again"
                                 primary: true
-                                onActivated: game.startRace()
+                                onActivated: screen.startRace()
                             }
                             RaceButton {
                                 objectName: "changeDifficultyButton"

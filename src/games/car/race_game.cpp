@@ -2,6 +2,7 @@
 
 #include "common/time_sources.h"
 #include "common/random_source.h"
+#include "games/finished_round.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 
@@ -229,6 +230,7 @@ void RaceGame::beginPlaying()
     setTimeLeft(timeLimit());
     setTarget(drawTarget(difficulty().words, QString(), random_));
     setState(State::Playing);
+    startedMs_ = scheduler_.nowMs();
     clockTimer_ = scheduler_.startRepeating(kClockMs, [this] { clockTick(); });
     aiTimer_ = scheduler_.startRepeating(kAiTickMs, [this] { aiTick(); });
 }
@@ -262,8 +264,23 @@ void RaceGame::checkFinish()
 
 void RaceGame::finish()
 {
+    if (state_ != State::Playing)
+        return;
     stopRaceTimers();
     setState(State::Finished);
+    // The card calls a tie a victory; the record keeps it apart.
+    const QString outcome = player_ == ai_ ? QStringLiteral("tie")
+                            : victory()    ? QStringLiteral("victory")
+                                           : QStringLiteral("defeat");
+    emit roundFinished(finishedRound(QStringLiteral("race"), difficultyKey(), score_,
+                                     scheduler_.nowMs() - startedMs_,
+                                     {{QStringLiteral("score"), score_},
+                                      {QStringLiteral("bestStreak"), bestStreak_},
+                                      {QStringLiteral("correctKeys"), correctKeys_},
+                                      {QStringLiteral("errors"), errors_},
+                                      {QStringLiteral("playerPercent"), playerPercent()},
+                                      {QStringLiteral("aiPercent"), aiPercent()}},
+                                     outcome));
 }
 
 void RaceGame::stopRaceTimers()

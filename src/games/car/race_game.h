@@ -154,6 +154,9 @@ signals:
     void resultChanged();
     // Every wrong key, also one right after another: the prompt shakes each time.
     void wrongKeyPressed();
+    // Once for every race run to its end (a car at the line or time up),
+    // never for one left mid-way: see finishedRound() for the keys.
+    void roundFinished(const QVariantMap &round);
 
 private:
     enum class State { Menu, Countdown, Playing, Finished };
@@ -206,6 +209,7 @@ private:
     int errors_ = 0;
     int correctKeys_ = 0;
     QString flash_;
+    qint64 startedMs_ = 0;
 
     Scheduler::TimerId countdownTimer_ = Scheduler::kNoTimer;
     Scheduler::TimerId clockTimer_ = Scheduler::kNoTimer;

@@ -1,6 +1,7 @@
 import QtQuick
 import Tavimora.Games
 import Tavimora.Keyboard
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The dictionary typing game: menu, timed round and result card. Everything the
@@ -14,12 +15,21 @@ Item {
     readonly property bool narrow: windowWidth <= 640
     readonly property color faintText: Theme.textSurface400
 
-    DictionaryGame { id: game; objectName: "dictionaryGame" }
+    DictionaryGame {
+        id: game
+        objectName: "dictionaryGame"
+        onRoundFinished: round => roundProgress.record(round)
+    }
+    RoundProgress { id: roundProgress }
     Component.onCompleted: KeyRouter.handler = game
 
     // A button that changes the game's state is destroyed with the part of the
     // screen it sits on, so the change waits until its click handler is done.
     function later(action) { Qt.callLater(action); }
+    function startGame() {
+        roundProgress.forget();
+        game.startGame();
+    }
 
     Item {
         id: frame
@@ -369,7 +379,7 @@ Item {
                 width: parent.width
                 kind: "start"
                 text: "Start Game"
-                onActivated: screen.later(game.startGame)
+                onActivated: screen.later(screen.startGame)
             }
         }
     }
@@ -718,6 +728,19 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
+                    Text {
+                        objectName: "bestLine"
+                        width: parent.width
+                        visible: text !== ""
+                        topPadding: 6
+                        horizontalAlignment: Text.AlignHCenter
+                        text: roundProgress.bestLine
+                        font.family: Theme.karenFont
+                        font.pixelSize: 14
+                        color: screen.faintText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                     Item { width: 1; height: 20 }
                     Grid {
                         id: stats
@@ -762,7 +785,7 @@ Item {
                             width: (resultButtons.width - 12) / 2
                             kind: "primary"
                             text: "Play Again"
-                            onActivated: screen.later(game.startGame)
+                            onActivated: screen.later(screen.startGame)
                         }
                         DictGameButton {
                             objectName: "settingsButton"

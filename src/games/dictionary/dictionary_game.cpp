@@ -1,6 +1,7 @@
 #include "games/dictionary/dictionary_game.h"
 
 #include "common/time_sources.h"
+#include "games/finished_round.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "shell/asset_store.h"
@@ -246,6 +247,7 @@ void DictionaryGame::startGame()
     guard_.setActive(false);
     setCurrent(drawEntry(-1));
     setState(State::Playing);
+    startedMs_ = scheduler_->nowMs();
     clock_ = scheduler_->startRepeating(kTickMs, [this] { tick(); });
 }
 
@@ -272,6 +274,12 @@ void DictionaryGame::tick()
         clock_ = Scheduler::kNoTimer;
         emit timeLeftChanged();
         setState(State::Finished);
+        emit roundFinished(finishedRound(QStringLiteral("dictionary"), difficulty(), score_,
+                                         scheduler_->nowMs() - startedMs_,
+                                         {{QStringLiteral("score"), score_},
+                                          {QStringLiteral("words"), words_},
+                                          {QStringLiteral("bestStreak"), bestStreak_},
+                                          {QStringLiteral("accuracy"), accuracy()}}));
         return;
     }
     --timeLeft_;

@@ -189,6 +189,9 @@ signals:
     void scoreChanged();
     // The word card has just turned red: it shakes once.
     void cardTurnedRed();
+    // Once for every round that runs out its time, never for one left
+    // mid-way: see finishedRound() for the keys.
+    void roundFinished(const QVariantMap &round);
 
 private:
     void setState(State s);
@@ -233,6 +236,7 @@ private:
 
     Scheduler::TimerId clock_ = Scheduler::kNoTimer;
     Scheduler::TimerId flashTimer_ = Scheduler::kNoTimer;
+    qint64 startedMs_ = 0;
 };
 
 } // namespace tavimora

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Games
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The fruit slicing game: a menu with the settings, the play screen with its
@@ -16,10 +17,16 @@ Item {
     readonly property bool narrow: windowWidth < 640
     readonly property var difficultyColors: ({ "easy": "#10B981", "medium": "#F59E0B", "hard": "#F43F5E" })
 
-    FruitGame { id: game; objectName: "fruitGame" }
+    FruitGame {
+        id: game
+        objectName: "fruitGame"
+        onRoundFinished: round => roundProgress.record(round)
+    }
+    RoundProgress { id: roundProgress }
     Component.onCompleted: KeyRouter.handler = game
 
     function startGame() {
+        roundProgress.forget();
         game.startGame();
         game.measureArena(arenaInner.height);
     }
@@ -458,6 +465,18 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: "Here are your results"
+                            font.family: Theme.karenFont
+                            font.pixelSize: 14
+                            color: Theme.textMuted
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        Text {
+                            objectName: "bestLine"
+                            width: parent.width
+                            visible: text !== ""
+                            horizontalAlignment: Text.AlignHCenter
+                            text: roundProgress.bestLine
                             font.family: Theme.karenFont
                             font.pixelSize: 14
                             color: Theme.textMuted

@@ -1,6 +1,7 @@
 #include "games/fruit/fruit_game.h"
 
 #include "common/time_sources.h"
+#include "games/finished_round.h"
 #include "games/fruit/fruit_tables.h"
 #include "keyboard/key_map.h"
 
@@ -153,6 +154,8 @@ void FruitGame::startGame()
     gameThrowIntervalMs_ = throwIntervalMs();
     gamePoints_ = d->pointsPerSlice;
     gamePoolSize_ = d->poolSize;
+    gameDifficulty_ = difficulty_;
+    gameStartedMs_ = scheduler_->nowMs();
 
     score_ = 0;
     combo_ = 0;
@@ -365,12 +368,21 @@ void FruitGame::clockTick()
 
 void FruitGame::finish()
 {
+    if (state_ != kPlaying)
+        return;
     // The frame ticks and keys stop with the state; effect removals and the
     // typed-display clear run out as usual.
     scheduler_->cancel(clockTimer_);
     clockTimer_ = Scheduler::kNoTimer;
     prefix_.clear();
     setState(kFinished);
+    // Best scores are kept per difficulty; the speed only paces the throws.
+    emit roundFinished(finishedRound(QStringLiteral("fruit"), gameDifficulty_, score_,
+                                     scheduler_->nowMs() - gameStartedMs_,
+                                     {{QStringLiteral("score"), score_},
+                                      {QStringLiteral("maxCombo"), maxCombo_},
+                                      {QStringLiteral("sliced"), sliced_},
+                                      {QStringLiteral("missed"), missed_}}));
 }
 
 void FruitGame::setTyped(const QString &typed)

@@ -149,6 +149,9 @@ signals:
     void typedDisplayChanged();
     void fruitCountChanged();
     void arenaHeightChanged();
+    // Once for every round played to its end (time up or the last life),
+    // never for one left mid-way: see finishedRound() for the keys.
+    void roundFinished(const QVariantMap &round);
 
 private:
     void placeStars();
@@ -175,6 +178,8 @@ private:
     int gameThrowIntervalMs_ = 0;
     int gamePoints_ = 0;
     int gamePoolSize_ = 0;
+    QString gameDifficulty_;
+    qint64 gameStartedMs_ = 0;
 
     QString state_ = QStringLiteral("menu");
     int score_ = 0;

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavimora.Keyboard
 import Tavimora.Games
+import Tavimora.Progress
 import Tavimora.Screens
 
 // The normal typing game: 60-second rounds, five texts, 10 points a text.
@@ -23,7 +24,12 @@ Item {
     readonly property bool finished: game.state === NormalGame.Finished
     readonly property bool compact: game.compactLayout
 
-    NormalGame { id: game; objectName: "normalGame" }
+    NormalGame {
+        id: game
+        objectName: "normalGame"
+        onRoundFinished: round => roundProgress.record(round)
+    }
+    RoundProgress { id: roundProgress }
 
     Component.onCompleted: {
         KeyRouter.handler = game;
@@ -141,7 +147,10 @@ Item {
                             objectName: "actionButton"
                             anchors.verticalCenter: parent.verticalCenter
                             look: screen.running ? "running" : screen.finished ? "finished" : "idle"
-                            onActivated: game.startRound()
+                            onActivated: {
+                                roundProgress.forget();
+                                game.startRound();
+                            }
                         }
                     }
                 }
@@ -217,6 +226,7 @@ Item {
                 height: implicitHeight
                 message: screen.finished ? "Great session! Start a new game to practice more."
                                          : "Ready to test your speed? Hit Start Game!"
+                bestLine: screen.finished ? roundProgress.bestLine : ""
             }
 
             Item {

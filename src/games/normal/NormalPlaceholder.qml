@@ -6,6 +6,8 @@ import Tavimora.Screens
 Item {
     id: card
     property string message
+    // After a round: its best from the progress store; left out while empty.
+    property string bestLine
 
     implicitHeight: column.implicitHeight + 80
 
@@ -72,6 +74,19 @@ Item {
             font.pixelSize: 15
             font.weight: Font.Medium
             color: "#94a3b8"
+        }
+        Text {
+            objectName: "bestLine"
+            width: parent.width
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: card.bestLine
+            font.family: Theme.uiFont
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            color: "#94a3b8"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "games/normal/normal_game.h"
 
 #include "common/time_sources.h"
+#include "games/finished_round.h"
 #include "games/normal/normal_texts.h"
 #include "keyboard/keyboard_scale.h"
 
@@ -130,6 +131,7 @@ void NormalGame::startRound()
     textIndex_ = drawTextIndex();
     currentText_ = normalTexts()[textIndex_].toString();
     state_ = State::Running;
+    startedMs_ = scheduler_.nowMs();
     // A restart keeps the running clock and its beat, so the first second of
     // the new round may be short.
     if (clock_ == Scheduler::kNoTimer)
@@ -168,10 +170,17 @@ void NormalGame::tick()
         clock_ = Scheduler::kNoTimer;
         panel_.reset(); // its unfinished text earns nothing
         panelMoved();
-    } else {
-        --timeLeft_;
-        emit statsChanged(); // WPM falls as time passes
+        emit roundChanged();
+        // The card shows the score and the texts completed; the panel's
+        // figures went with the panel.
+        emit roundFinished(finishedRound(QStringLiteral("normal"), QString(), score_,
+                                         scheduler_.nowMs() - startedMs_,
+                                         {{QStringLiteral("score"), score_},
+                                          {QStringLiteral("completed"), completed_}}));
+        return;
     }
+    --timeLeft_;
+    emit statsChanged(); // WPM falls as time passes
     emit roundChanged();
 }
 

@@ -146,6 +146,9 @@ signals:
     void statsChanged();
     void layoutChanged();
     void toastsChanged();
+    // Once for every round that runs out its 60 seconds, never for one
+    // restarted or left mid-way: see finishedRound() for the keys.
+    void roundFinished(const QVariantMap &round);
 
 private:
     NormalGame(std::unique_ptr<Scheduler> ownScheduler, std::unique_ptr<RandomSource> ownRandom,
@@ -172,6 +175,7 @@ private:
     int textIndex_ = -1;
     QString currentText_;
     Scheduler::TimerId clock_ = Scheduler::kNoTimer;
+    qint64 startedMs_ = 0;
 
     std::optional<TypingPanel> panel_;
     int panelSerial_ = 0;

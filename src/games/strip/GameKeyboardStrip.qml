@@ -44,7 +44,8 @@ Item {
 
     Accessible.role: Accessible.Graphic
     Accessible.name: colors.title
-    Accessible.description: stripModel.targetKey !== "" ? "Next key " + stripModel.targetKey : ""
+    // One node: the keys stay out of the tree, the model says the next one.
+    Accessible.description: stripModel.nextKeyDescription
 
     QtObject {
         id: birdPalette

@@ -29,10 +29,7 @@ Item {
     width: columns * columnWidth + (columns - 1) * metrics.keyGap
     height: metrics.keyHeight
 
-    Accessible.role: Accessible.StaticText
-    Accessible.name: kind === "character" ? keyText + " " + legend : (kind === "blank" ? "" : keyText)
-    Accessible.description: look === "target" ? "Next key" : (look === "hit" ? "Hit" : (look === "miss" ? "Miss" : ""))
-    Accessible.ignored: kind === "blank"
+    Accessible.ignored: true
 
     readonly property color borderColor: look === "hit" ? "#059669"
                                          : look === "miss" ? "#E11D48"
@@ -95,6 +92,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: key.kind === "character" ? 1 : 0
         text: key.legend
+        Accessible.ignored: true
         color: key.textColor
         font.family: key.fontFamily
         font.pixelSize: key.legendSize
@@ -107,6 +105,7 @@ Item {
         visible: key.corner !== ""
         anchors { right: parent.right; rightMargin: 6; top: parent.top; topMargin: 4 }
         text: key.corner
+        Accessible.ignored: true
         color: "#94A3B8"
         font.family: key.fontFamily
         font.pixelSize: key.metrics.corner

@@ -1,6 +1,7 @@
 #include "games/strip/game_keyboard_strip.h"
 
 #include "keyboard/key_map.h"
+#include "keyboard/on_screen_keyboard_layout.h"
 
 namespace tavimora {
 
@@ -214,6 +215,19 @@ void GameKeyboardStripModel::setTargetUnit(const QString &unit)
     targetKey_ = stripTargetKey(unit);
     refreshLooks();
     emit targetUnitChanged();
+}
+
+QString GameKeyboardStripModel::nextKeyDescription() const
+{
+    // The lit key is named, so the words and the drawing agree; a target the
+    // strip cannot light (a shifted text, Space) is described as the full
+    // keyboard would light it.
+    if (targetKey_.isEmpty())
+        return describeNextKey(targetUnit_, {});
+    QString words = QStringLiteral("Next key: ") + targetKey_;
+    if (targetUnit_ != targetKey_)
+        words += QStringLiteral(" (") + targetUnit_ + u')';
+    return words;
 }
 
 QVariantMap GameKeyboardStripModel::feedback() const

@@ -90,6 +90,9 @@ class GameKeyboardStripModel : public QAbstractListModel {
     Q_PROPERTY(QString targetUnit READ targetUnit WRITE setTargetUnit NOTIFY targetUnitChanged FINAL)
     Q_PROPERTY(QVariantMap feedback READ feedback WRITE setFeedback NOTIFY feedbackChanged FINAL)
     Q_PROPERTY(QString targetKey READ targetKey NOTIFY targetUnitChanged FINAL)
+    // The key to press in words ("Next key: q (ဆ)"), for a screen reader,
+    // which hears the strip as one node.
+    Q_PROPERTY(QString nextKeyDescription READ nextKeyDescription NOTIFY targetUnitChanged FINAL)
 
 public:
     enum Role {
@@ -113,6 +116,7 @@ public:
     QString targetUnit() const { return targetUnit_; }
     void setTargetUnit(const QString &unit);
     QString targetKey() const { return targetKey_; }
+    QString nextKeyDescription() const;
 
     // Reads "keyToken" and "matched"; a map without a non-empty token is none.
     QVariantMap feedback() const;

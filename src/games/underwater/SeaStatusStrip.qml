@@ -68,7 +68,8 @@ Rectangle {
                     { caption: "Time", value: (strip.status.timeLeft ?? 60) + "s", kind: "" },
                     { caption: "Score", value: String(strip.status.score ?? 0), kind: "" },
                     { caption: "Combo", value: (strip.status.combo ?? 0) + "x", kind: "combo" },
-                    { caption: "Hearts", value: "\u2764" + (strip.status.lives ?? 5) + "/5", kind: "hearts" },
+                    { caption: "Hearts", value: "\u2764" + (strip.status.lives ?? 5) + "/5",
+                      spoken: (strip.status.lives ?? 5) + " of 5", kind: "hearts" },
                     { caption: "Next", value: strip.status.nextTargetToken ? strip.status.nextTargetToken : "-", kind: "karen" },
                     { caption: "Typed", value: strip.hasFeedback ? strip.feedback.mappedToken : "-", kind: "typed" },
                     { caption: "Missed", value: String(strip.status.missedCreatures ?? 0), kind: "" },
@@ -93,7 +94,9 @@ Rectangle {
                     radius: 6
                     color: typedHit ? "#ECFDF5" : typedMiss ? "#FFF1F2" : "#ECFEFF"
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData.caption ? modelData.caption + " " + modelData.value : modelData.value
+                    // "Score: 120", "Hearts: 4 of 5": read as a figure with its name.
+                    Accessible.name: modelData.caption ? modelData.caption + ": " + (modelData.spoken ?? modelData.value)
+                                                       : modelData.value
 
                     Row {
                         id: chipRow

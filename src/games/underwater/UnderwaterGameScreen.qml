@@ -1,6 +1,7 @@
 import QtQuick
 import Tavimora.Keyboard
 import Tavimora.Games
+import Tavimora.Progress
 import Tavimora.Screens
 
 // Underwater Sea Animal Typing: sea animals carry dictionary words across the
@@ -17,12 +18,19 @@ Item {
     readonly property bool wide: windowWidth >= 1280
     readonly property string karenFont: Theme.karenFont
 
-    UnderwaterGame { id: game; objectName: "underwaterGame" }
+    UnderwaterGame {
+        id: game
+        objectName: "underwaterGame"
+        onRoundFinished: round => roundProgress.record(round)
+    }
+    RoundProgress { id: roundProgress }
     Component.onCompleted: KeyRouter.handler = game
 
     function startGame() {
-        if (game.start())
-            measureArena();
+        if (!game.start())
+            return;
+        roundProgress.forget();
+        measureArena();
     }
     function measureArena() {
         if (game.gameState === "playing")
@@ -102,6 +110,7 @@ Item {
             width: Math.min(576, parent.width)
             height: implicitHeight
             game: game
+            bestLine: roundProgress.bestLine
             fontFamily: screen.karenFont
             onPlayAgain: screen.startGame()
             onSettings: game.showMenu()

@@ -182,7 +182,8 @@ ArenaGame::Rules underwaterRules()
 {
     return {&underwaterDifficulties(),    UnderwaterGame::kExitX,         UnderwaterGame::kBirthOffset,
             UnderwaterGame::kFeedbackMs,  UnderwaterGame::kMinArenaWidth, UnderwaterGame::kMinArenaHeight,
-            1100,                         320,                            "mappedToken"};
+            1100,                         320,                            "mappedToken",
+            "underwater",                 "missedCreatures"};
 }
 
 } // namespace

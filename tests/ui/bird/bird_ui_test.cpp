@@ -4,6 +4,7 @@
 #include "common/time_sources.h"
 #include "fake_scheduler.h"
 #include "games/strip/game_keyboard_strip.h"
+#include "progress/progress_store.h"
 #include "scripted_random.h"
 #include "screens/theme_controller.h"
 
@@ -19,6 +20,7 @@ using tavimora::ui::UiApp;
 using tavimora::ui::shown;
 using tavimora::ui::click;
 using tavimora::ui::waitUntil;
+using tavimora::ui::textOf;
 
 namespace {
 
@@ -50,6 +52,25 @@ int typedLook(UiApp &app, const QString &keyName)
     return key ? (key->property("look").toString() == QLatin1String("hit") ? 1
                   : key->property("look").toString() == QLatin1String("miss") ? -1 : 0)
                : -2;
+}
+
+// Runs the round just started to its end on the fake clock, 50 ms frames,
+// typing the nearest bird's key every half second when `hit`. False when the
+// round did not end.
+bool playRound(UiApp &app, QObject *game, tavimora::test::FakeScheduler &clock, bool hit)
+{
+    // The view's own frames read the fake clock too, so they move nothing
+    // between our steps.
+    for (int i = 0; i < 130 && game->property("gameState").toString() == QLatin1String("playing"); ++i) {
+        for (int frame = 0; frame < 10; ++frame) {
+            clock.advance(50);
+            QMetaObject::invokeMethod(game, "advanceFrame", Q_ARG(double, double(clock.nowMs())));
+        }
+        QCoreApplication::processEvents();
+        if (hit)
+            hitNextTarget(app, game);
+    }
+    return game->property("gameState").toString() == QLatin1String("finished");
 }
 
 } // namespace
@@ -199,6 +220,57 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
     click(app, "backButton");
     ASSERT_EQ(navigate.count(), 1);
     EXPECT_EQ(navigate.at(0).at(0).toString(), QStringLiteral("/game"));
+}
+
+TEST(BirdUi, TheResultCardSaysNewBestThenTheBestToBeat)
+{
+    tavimora::test::FakeScheduler clock;
+    tavimora::test::ScriptedRandom random;
+    for (int i = 0; i < 8000; ++i)
+        random.push(std::fmod(0.13 + i * 0.618034, 1.0));
+    tavimora::TimeSources::Override fakeTime(&clock, &random);
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    // A store without results, whatever other tests of this process left.
+    tavimora::progress::ProgressStore *store = tavimora::progress::ProgressStore::programStore();
+    QSignalSpy emptied(store, &tavimora::progress::ProgressStore::resetDone);
+    store->reset();
+    ASSERT_TRUE(emptied.wait(5000));
+    ASSERT_TRUE(emptied.at(0).at(1).toBool());
+    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    QObject *game = openBirdScreen(app, 1400, 900);
+    ASSERT_NE(game, nullptr);
+
+    // The first round on record is the best so far.
+    click(app, "startBirdTyping");
+    ASSERT_TRUE(playRound(app, game, clock, true));
+    const int first = game->property("score").toInt();
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(app, "bestLine") == QLatin1String("New best!"); }, 5000))
+        << textOf(app, "bestLine").toStdString();
+    // On the card, between the subtitle and the tiles.
+    QQuickItem *line = app.find(QStringLiteral("bestLine"));
+    QQuickItem *card = app.find(QStringLiteral("birdResult"));
+    QQuickItem *tile = app.find(QStringLiteral("resultScore"));
+    ASSERT_TRUE(line && card && tile);
+    const QRectF lineRect = line->mapRectToScene(line->boundingRect());
+    EXPECT_TRUE(card->mapRectToScene(card->boundingRect()).contains(lineRect));
+    EXPECT_LE(lineRect.bottom(), tile->mapRectToScene(tile->boundingRect()).top());
+    app.screenshot(QStringLiteral("bird_result_best_new_light"));
+    app.setTheme(QStringLiteral("dark"));
+    app.screenshot(QStringLiteral("bird_result_best_new_dark"));
+
+    // A round that takes nothing leaves the first one's best standing.
+    click(app, "playAgainButton");
+    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    ASSERT_TRUE(playRound(app, game, clock, false));
+    ASSERT_EQ(game->property("score").toInt(), 0);
+    const QString best = QStringLiteral("Best: %1").arg(first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(app, "bestLine") == best; }, 5000))
+        << textOf(app, "bestLine").toStdString();
+    app.screenshot(QStringLiteral("bird_result_best_dark"));
+    app.setTheme(QStringLiteral("light"));
+    app.screenshot(QStringLiteral("bird_result_best_light"));
 }
 
 int main(int argc, char **argv)

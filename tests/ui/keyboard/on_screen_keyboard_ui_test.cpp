@@ -237,9 +237,11 @@ Window {
     ASSERT_TRUE(region);
     QQuickItem *keyboard = region->property("keyboard").value<QQuickItem *>();
     ASSERT_TRUE(keyboard);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(region);
+    // A screen reader hears the drawing as one node that names the next key.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(keyboard);
     ASSERT_TRUE(accessible);
-    EXPECT_EQ(accessible->text(QAccessible::Name), "On-screen keyboard layout");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "On-screen keyboard");
+    EXPECT_EQ(accessible->text(QAccessible::Description), u"Next key: Shift + 8 (\u1002)"_s);
 
     // The window's height as the region's bindings see it, once the window
     // system has answered the resize.

@@ -1,9 +1,12 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "progress/progress_store.h"
 #include "screens/theme_controller.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,12 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
 {
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    // A store without results, whatever other tests of this process left.
+    tavimora::progress::ProgressStore *store = tavimora::progress::ProgressStore::programStore();
+    QSignalSpy emptied(store, &tavimora::progress::ProgressStore::resetDone);
+    store->reset();
+    ASSERT_TRUE(emptied.wait(5000));
+    ASSERT_TRUE(emptied.at(0).at(1).toBool());
     ASSERT_TRUE(openLessons(app));
     QObject *session = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_NE(session, nullptr);
@@ -134,7 +143,29 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
     EXPECT_EQ(progressText(app), QStringLiteral("100%"));
     EXPECT_TRUE(session->property("complete").toBool());
     EXPECT_TRUE(shown(app, "completeMessage"));
+
+    // The figures under the message, with the best the store answers: on an
+    // empty store, this very result.
+    static const QRegularExpression shape(
+        QStringLiteral("^Time \\d+:[0-5]\\d \u00b7 (\\d+) WPM \u00b7 (\\d+)% accuracy \u00b7 Best (\\d+) WPM$"));
+    QString lineText;
+    QRegularExpressionMatch m;
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            QQuickItem *line = app.find(QStringLiteral("lessonResultLine"));
+            lineText = line ? line->property("text").toString() : QStringLiteral("<no result line>");
+            m = shape.match(lineText);
+            return m.hasMatch();
+        },
+        5000);
+    ASSERT_TRUE(answered) << lineText.toStdString();
+    EXPECT_GT(m.captured(1).toInt(), 0);
+    EXPECT_EQ(m.captured(2).toInt(), 98); // one wrong key in 49 graphemes
+    EXPECT_EQ(m.captured(3), m.captured(1));
     app.screenshot(QStringLiteral("lesson_complete"));
+    tavimora::ThemeController::instance()->toggle();
+    app.screenshot(QStringLiteral("lesson_complete_other_theme"));
+    tavimora::ThemeController::instance()->toggle();
 
     // Enter goes on to exercise 2 with a fresh card.
     app.key(Qt::Key_Return);

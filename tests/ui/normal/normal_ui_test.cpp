@@ -4,6 +4,8 @@
 #include "common/time_sources.h"
 #include "fake_scheduler.h"
 #include "key_presses.h"
+#include "keyboard/key_map.h"
+#include "progress/progress_store.h"
 #include "scripted_random.h"
 #include "screens/theme_controller.h"
 
@@ -187,6 +189,54 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
     s.app.screenshot(QStringLiteral("normal_finished_dark"));
     s.app.setTheme(QStringLiteral("light"));
     s.app.screenshot(QStringLiteral("normal_finished_light"));
+}
+
+TEST(NormalGameUi, TheFinishedCardSaysNewBestThenTheBestToBeat)
+{
+    tavimora::test::FakeScheduler clock;
+    tavimora::test::ScriptedRandom random{0.1, 0.6, 0.3, 0.9};
+    tavimora::TimeSources::Override fakeTime(&clock, &random);
+    NormalScreen s;
+    ASSERT_TRUE(s.open()) << s.app.error().toStdString();
+    // A store without results, whatever other tests of this process left.
+    tavimora::progress::ProgressStore *store = tavimora::progress::ProgressStore::programStore();
+    QSignalSpy emptied(store, &tavimora::progress::ProgressStore::resetDone);
+    store->reset();
+    ASSERT_TRUE(emptied.wait(5000));
+    ASSERT_TRUE(emptied.at(0).at(1).toBool());
+    s.app.setTheme(QStringLiteral("dark"));
+    EXPECT_EQ(s.app.find(QStringLiteral("bestLine")), nullptr); // no round yet
+
+    // One text in the first round: 10 points, the best so far.
+    s.click("actionButton");
+    EXPECT_EVENTUALLY_EQ(s.focusName(), QStringLiteral("normalInput"));
+    s.typeKeys(keysFor(s.game->property("currentText").toString()));
+    ASSERT_EVENTUALLY(s.game->property("score").toInt() == 10);
+    clock.advance(60'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.text("bestLine") == QLatin1String("New best!"); }, 5000))
+        << s.text("bestLine").toStdString();
+    s.app.screenshot(QStringLiteral("normal_finished_best_new_dark"));
+
+    // Nothing in the second: the first round's 10 stays the best.
+    s.click("actionButton");
+    EXPECT_EVENTUALLY(s.app.find(QStringLiteral("bestLine")) == nullptr);
+    clock.advance(60'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.text("bestLine") == QLatin1String("Best: 10"); }, 5000))
+        << s.text("bestLine").toStdString();
+    {
+        // Under the card's line, on its centre line, inside the card.
+        QQuickItem *card = s.app.find(QStringLiteral("placeholderCard"));
+        QQuickItem *message = s.app.find(QStringLiteral("placeholderLine"));
+        QQuickItem *line = s.app.find(QStringLiteral("bestLine"));
+        ASSERT_TRUE(card && message && line);
+        const QRectF lineRect = line->mapRectToScene(line->boundingRect());
+        EXPECT_TRUE(card->mapRectToScene(card->boundingRect()).contains(lineRect));
+        EXPECT_GE(lineRect.top(), message->mapRectToScene(message->boundingRect()).bottom());
+        EXPECT_NEAR(lineRect.center().x(), card->mapRectToScene(card->boundingRect()).center().x(), 1.0);
+    }
+    s.app.screenshot(QStringLiteral("normal_finished_best_dark"));
+    s.app.setTheme(QStringLiteral("light"));
+    s.app.screenshot(QStringLiteral("normal_finished_best_light"));
 }
 
 TEST(NormalGameUi, NarrowWindowWrapsTheControls)

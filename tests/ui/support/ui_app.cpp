@@ -1,5 +1,6 @@
 #include "ui_app.h"
 #include "shared_display.h"
+#include "accessibility_tree.h"
 #include "warning_recorder.h"
 
 #include "screens/theme_controller.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,9 +105,13 @@ QStringList textsWithMissingGlyphs(QQuickItem *root)
 UiApp::UiApp()
 {
     firstWarning_ = warningCount();
-    // Settings (the colour theme) go to a scratch folder, never the user's.
+    // Settings (the colour theme) and the progress store go to scratch
+    // folders, never the user's. The store is the process's one store, opened
+    // on first use and kept open, so its folder lives as long as the process.
+    static const QTemporaryDir dataHome;
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QString error;
     auto ctx = buildAppContext(AssetStore::builtIn(), &error);
     if (!ctx) {
@@ -117,6 +123,8 @@ UiApp::UiApp()
     // once, and every picture shows an end state rather than a moment of one.
     ThemeController::instance()->setDurationScale(0);
     main_ = createMainWindow(*qGuiApp, *context_);
+    // Accessibility on, as with a screen reader: the screenshots check its tree.
+    activateAccessibility();
     if (main_.window) {
         shareDisplay(main_.window);
         // Without a window manager activation can lag; the tests that need
@@ -199,6 +207,11 @@ bool UiApp::screenshot(const QString &name)
     EXPECT_TRUE(waitForFrame()) << name.toStdString() << ": no frame drawn";
     const QString dir = QStringLiteral(TAVIMORA_SCREENSHOT_DIR);
     QDir().mkpath(dir);
+    // Each picture is a state a learner can meet, so it is also where the
+    // screen reader's view is held to what the picture shows.
+    const QStringList faults = accessibilityFaults(main_.window);
+    EXPECT_TRUE(faults.isEmpty()) << "accessibility tree at " << name.toStdString() << ":\n"
+                                  << faults.join(u'\n').toStdString();
     return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
 }
 
@@ -224,7 +237,14 @@ int runUiTests(int argc, char **argv)
     QGuiApplication app(qtArgc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Quit the way the program does, so that whatever listens for aboutToQuit
+    // (the progress store, opened by any screen that records results) closes
+    // while the application is still whole; otherwise the store's worker is
+    // left waiting at exit and the test never ends.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    app.exec();
+    return result;
 }
 
 } // namespace tavimora::ui

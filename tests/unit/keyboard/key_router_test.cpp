@@ -270,6 +270,29 @@ TEST(KeyRouter, LeavesEnterAndSpaceToAFocusedControlAndEverythingToAnOpenPopup)
     EXPECT_EQ(handler.keys, QStringList({"a"}));
 }
 
+// After Tab and a control, typing goes on: the first key the screen takes
+// hands the focus back, so the next Space is typed, not a button press.
+TEST(KeyRouter, AKeyTheScreenTakesHandsTheFocusBackFromATabbedControl)
+{
+    Window w;
+    KeyRouter router(nullptr);
+    router.install(&w.window);
+    Handler handler;
+    handler.consumes = {" ", "a"};
+    router.setHandler(&handler);
+    w.item->setActiveFocusOnTab(true);
+
+    w.press(Qt::Key_Shift, QString()); // not the screen's: the control keeps the focus
+    EXPECT_TRUE(w.item->hasActiveFocus());
+    w.press(Qt::Key_Space, " ");
+    EXPECT_TRUE(w.item->hasActiveFocus());
+    w.press(Qt::Key_A, "a");
+    EXPECT_FALSE(w.item->hasActiveFocus());
+    w.press(Qt::Key_Space, " ");
+    EXPECT_EQ(handler.keys, QStringList({"Shift", "a", " "}));
+    EXPECT_EQ(w.item->keys.count(" "), 1); // the first Space only
+}
+
 // A learner typing with an input method of their own system: a finished commit
 // is one key press; preedit and the keys of a composition are not.
 TEST(KeyRouter, OffersTextAnInputMethodCommitsAsOneKey)

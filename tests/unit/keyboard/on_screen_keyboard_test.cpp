@@ -234,6 +234,49 @@ TEST(OnScreenKeyboardLayout, EveryLegendLightsItsOwnKeyAndNoOtherCharacterKey)
     }
 }
 
+TEST(OnScreenKeyboardLayout, DescribesTheNextKeyInWords)
+{
+    const struct {
+        QString current;
+        QString composite;
+        QString words;
+    } cases[] = {
+        {u"\u1002"_s, "", u"Next key: Shift + 8 (\u1002)"_s},  // ဂ
+        {u"\u1006"_s, "", u"Next key: q (\u1006)"_s},           // ဆ
+        {u"\u1061"_s, "", u"Next key: Shift + q (\u1061)"_s},   // ၡ
+        {u"\u1062\u103A"_s, "", u"Next key: Shift + . (\u1062\u103A)"_s},
+        {" ", "", "Next key: Space"},
+        {",", "", "Next key: Shift + , (,)"},                   // Shift makes the comma key type ","
+        {"~", "", "Next key: Shift + `"},                       // the key types what it shows
+        // The composite decides the key; Space still follows the current unit.
+        {u"\u1019"_s, u"\u101C\u102E\u1064"_s, u"Next key: Shift + l (\u101C\u102E\u1064)"_s},
+        {" ", u"\u1065\u103A"_s, u"Next key: m (\u1065\u103A)"_s},
+        // No single key types it: the text itself, never a wrong key.
+        {u"\u1000\u102D"_s, "", u"Next: \u1000\u102D"_s},
+        {u"\u1006"_s, u"\u2014"_s, u"Next: \u2014"_s},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("current " + codePoints(c.current) + ", composite " + codePoints(c.composite));
+        EXPECT_EQ(describeNextKey(c.current, c.composite), c.words);
+    }
+
+    // The model reports the words only when they change.
+    OnScreenKeyboardModel model;
+    int changes = 0;
+    QObject::connect(&model, &OnScreenKeyboardModel::nextKeyDescriptionChanged, &model, [&] { ++changes; });
+    model.setCurrentUnit(u"\u1002"_s);
+    EXPECT_EQ(model.nextKeyDescription(), u"Next key: Shift + 8 (\u1002)"_s);
+    model.setCompositeUnit(u"\u1002"_s);
+    EXPECT_EQ(changes, 1);
+    model.setCompositeUnit({});
+    model.setCurrentUnit(" ");
+    EXPECT_EQ(model.nextKeyDescription(), "Next key: Space");
+    EXPECT_EQ(changes, 2);
+    model.setCurrentUnit({});
+    EXPECT_TRUE(model.nextKeyDescription().isEmpty());
+}
+
 namespace {
 
 struct ChangeLog {

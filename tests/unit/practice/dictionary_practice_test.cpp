@@ -1,4 +1,6 @@
 #include "practice/dictionary_practice.h"
+#include "common/time_sources.h"
+#include "fake_scheduler.h"
 #include "scripted_random.h"
 #include "shell/asset_store.h"
 
@@ -428,4 +430,37 @@ TEST(DictionaryPractice, KeyboardScaleFollowsTheRegionAndTheWindowHeight)
     EXPECT_DOUBLE_EQ(p.model.keyboardScale(), 0.94);
     EXPECT_EQ(p.model.keyboardFrameWidth(), 646);  // floor(646.72)
     EXPECT_EQ(p.model.keyboardFrameHeight(), 278); // floor(278.24)
+}
+
+// What the learner's progress keeps of a word: its time from the first accepted
+// key, its graphemes and the wrong keys on the way; once per completion, and a
+// retry starts the figures again.
+TEST(DictionaryPractice, AFinishedWordReportsItsTimeAndWrongKeys)
+{
+    test::FakeScheduler clock;
+    TimeSources::Override fake(&clock, nullptr);
+    Practice p({u"ကခ", u"ခ"});
+    QSignalSpy finished(&p.model, &DictionaryPractice::wordFinished);
+    clock.advance(5'000); // looking at the word before typing counts for nothing
+    ASSERT_TRUE(p.type({"u"}));
+    clock.advance(700);
+    ASSERT_TRUE(p.type({"q", "x"})); // two wrong keys
+    clock.advance(300);
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_TRUE(p.type({"c"}));
+    ASSERT_EQ(finished.count(), 1);
+    const QVariantMap r = finished.at(0).at(0).toMap();
+    EXPECT_EQ(r.value(QStringLiteral("word")).toString(), u(u"ကခ"));
+    EXPECT_EQ(r.value(QStringLiteral("elapsedMs")).toLongLong(), 1'000);
+    EXPECT_EQ(r.value(QStringLiteral("graphemes")).toInt(), 2);
+    EXPECT_EQ(r.value(QStringLiteral("wrongKeys")).toInt(), 2);
+
+    p.model.retry();
+    clock.advance(2'000);
+    ASSERT_TRUE(p.type({"u"}));
+    clock.advance(400);
+    ASSERT_TRUE(p.type({"c"}));
+    ASSERT_EQ(finished.count(), 2);
+    EXPECT_EQ(finished.at(1).at(0).toMap().value(QStringLiteral("elapsedMs")).toLongLong(), 400);
+    EXPECT_EQ(finished.at(1).at(0).toMap().value(QStringLiteral("wrongKeys")).toInt(), 0);
 }

@@ -1,7 +1,9 @@
+#include "fake_scheduler.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "practice/lesson_session.h"
 #include "practice/lesson_texts.h"
+#include "practice/target_typing.h"
 
 #include "gui_app.h"
 
@@ -253,6 +255,48 @@ TEST(LessonSession, MultiCodePointUnitCanBeTypedWholeOrInParts)
     }
 }
 
+TEST(TypingPlace, CountsWholeLettersOfTheTargetAndNamesTheNextUnit)
+{
+    const QString target = u"\u1000 \u1021\u1062\u1065\u103A"_s; // "က အၢၥ်": four graphemes, က, the space, အၢ and ၥ်
+    const struct {
+        QString typed;
+        QString next;
+        QString words;
+    } cases[] = {
+        {"", u"\u1000"_s, u"typed 0 of 4, next: \u1000"_s},
+        {u"\u1000"_s, " ", "typed 1 of 4, next: space"},
+        // Half of a letter built from several keys is not yet a letter.
+        {u"\u1000 \u1021"_s, u"\u1062"_s, u"typed 2 of 4, next: \u1062"_s},
+        {u"\u1000 \u1021\u1062"_s, u"\u1065\u103A"_s, u"typed 3 of 4, next: \u1065\u103A"_s},
+        {target, "", "typed 4 of 4, complete"},
+        // Only the part that matches counts (the dictionary card keeps wrong text).
+        {u"\u1000\u1000"_s, " ", "typed 1 of 4, next: space"},
+        {u"\u1006"_s, "", "typed 0 of 4"},
+        {"", "\n", "typed 0 of 4, next: new line"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describeTypingPlace(target, c.typed, c.next), c.words) << c.typed.toStdString();
+}
+
+TEST(LessonSession, PlaceDescriptionFollowsTheCard)
+{
+    LessonSession s;
+    QSignalSpy moved(&s, &LessonSession::nextUnitChanged);
+    const int letters = int(splitGraphemes(s.target()).size());
+    EXPECT_EQ(s.placeDescription(), u"typed 0 of %1, next: \u1000"_s.arg(letters));
+    ASSERT_TRUE(s.handleKey("u"));
+    EXPECT_EQ(s.placeDescription(), u"typed 1 of %1, next: space"_s.arg(letters));
+    EXPECT_GE(moved.count(), 1);
+    ASSERT_TRUE(s.handleKey("c")); // wrong: the place stays
+    EXPECT_EQ(s.placeDescription(), u"typed 1 of %1, next: space"_s.arg(letters));
+    typeToTheEnd(s);
+    EXPECT_EQ(s.placeDescription(), u"typed %1 of %1, complete"_s.arg(letters));
+    moved.clear();
+    s.selectLevel(1);
+    EXPECT_GE(moved.count(), 1);
+    EXPECT_TRUE(s.placeDescription().startsWith(u"typed 0 of "_s));
+}
+
 TEST(LessonSession, EnterOrEscapeAfterCompletionGoesOnWithinTheLevel)
 {
     LessonSession s;
@@ -418,4 +462,78 @@ TEST(LessonSession, KeyboardScaleIgnoresSmallChangesAndZeroWidth)
     EXPECT_DOUBLE_EQ(s.keyboardScale(), 1.1);
     s.selectExercise(0);
     EXPECT_DOUBLE_EQ(s.keyboardScale(), 1.35);
+}
+
+// The clock starts at the first accepted key, not at the card's opening nor at
+// a wrong key before it; every wrong press counts, staying wrong or not.
+TEST(LessonSession, AFinishedCardReportsItsTimeFromTheFirstAcceptedKeyAndItsWrongKeys)
+{
+    test::FakeScheduler clock;
+    LessonSession s(clock);
+    QSignalSpy finished(&s, &LessonSession::exerciseFinished);
+
+    clock.advance(5000);
+    s.handleKey("c"); // wrong before anything is typed
+    clock.advance(1000);
+    s.handleKey("u"); // the clock starts here
+    s.handleKey("c");
+    s.handleKey("c");
+    s.handleKey("Backspace"); // erasing is not a wrong key
+    EXPECT_EQ(s.wrongKeys(), 3);
+    clock.advance(20000);
+    typeToTheEnd(s);
+
+    ASSERT_EQ(finished.count(), 1);
+    const QVariantMap r = finished.at(0).at(0).toMap();
+    EXPECT_EQ(r.value("level").toInt(), 0);
+    EXPECT_EQ(r.value("exercise").toInt(), 0);
+    EXPECT_EQ(r.value("elapsedMs").toLongLong(), 20000);
+    EXPECT_EQ(r.value("graphemes").toInt(), splitGraphemes(text(0, 0)).size());
+    EXPECT_EQ(r.value("graphemes").toInt(), 49); // 25 letters, 24 spaces
+    EXPECT_EQ(r.value("wrongKeys").toInt(), 3);
+    EXPECT_EQ(r.value("wpm").toInt(), 29);      // 9.8 words in a third of a minute
+    EXPECT_EQ(r.value("accuracy").toInt(), 94); // 100 - 3/49
+}
+
+TEST(LessonSession, RetryAndANewCardStartTheFiguresAfresh)
+{
+    test::FakeScheduler clock;
+    LessonSession s(clock);
+    QSignalSpy finished(&s, &LessonSession::exerciseFinished);
+
+    const struct {
+        const char *what;
+        std::function<void()> fresh;
+        int level, exercise;
+    } cases[] = {
+        {"retry", [&] { s.retry(); }, 0, 0},
+        {"another exercise", [&] { s.selectExercise(1); }, 0, 1},
+        {"going on after a finished card", [&] { typeToTheEnd(s); s.handleKey("Enter"); }, 0, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // part typed, with a wrong key, on the old card (the last case's
+        // card was finished, so it is begun again)
+        if (s.complete())
+            s.retry();
+        ASSERT_TRUE(s.handleKey(keysToType(s.target())->first()));
+        s.handleKey("F5");
+        clock.advance(7000);
+        c.fresh();
+        EXPECT_EQ(s.wrongKeys(), 0);
+        clock.advance(3000); // idle on the fresh card: not counted
+        finished.clear();
+        const auto keys = keysToType(s.target());
+        ASSERT_TRUE(keys.has_value());
+        ASSERT_TRUE(s.handleKey(keys->first()));
+        clock.advance(12000);
+        typeToTheEnd(s);
+        ASSERT_EQ(finished.count(), 1);
+        const QVariantMap r = finished.at(0).at(0).toMap();
+        EXPECT_EQ(r.value("level").toInt(), c.level);
+        EXPECT_EQ(r.value("exercise").toInt(), c.exercise);
+        EXPECT_EQ(r.value("elapsedMs").toLongLong(), 12000);
+        EXPECT_EQ(r.value("wrongKeys").toInt(), 0);
+        EXPECT_EQ(r.value("accuracy").toInt(), 100);
+    }
 }

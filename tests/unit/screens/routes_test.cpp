@@ -78,6 +78,7 @@ TEST(Routes, TitlesBackButtonsAndFixedSubtitles)
         {"/game/fruit-kavrel", "fruitGame", "Fruit Kavrel Typing", "Games", "/game",
          "Slice characters by typing them"},
         {"/game/underwater", "underwaterGame", "Underwater Sea Animal Typing", "Games", "/game", ""},
+        {"/progress", "progress", "My Progress", "Home", "/", ""},
         {"/404", "notFound", "", "", "", ""},
         {"/_not-found", "notFound", "", "", "", ""},
     };
@@ -102,7 +103,7 @@ TEST(Routes, MenuCardsLeadToDistinctScreensInTheirTableOrder)
         const char *route;
         std::vector<const char *> screens;
     } const menus[] = {
-        {"/", {"practiceMenu", "gamesMenu"}},
+        {"/", {"practiceMenu", "gamesMenu", "progress"}},
         {"/learn-typing", {"lesson", "dictionaryPractice"}},
         // Filled row by row in two columns: the first row is the normal and the fruit game.
         {"/game", {"normalGame", "fruitGame", "dictionaryGame", "carGame", "birdGame", "underwaterGame"}},

@@ -2,6 +2,7 @@
 #include "games/strip/game_keyboard_strip.h"
 
 #include "fake_scheduler.h"
+#include "round_checks.h"
 #include "scripted_random.h"
 
 #include <QSet>
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tavimora;
+using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
@@ -502,4 +506,85 @@ TEST_F(BirdGameTest, ArenaMeasurementAndResizingDuringPlay)
     clock.advance(60000);
     game.start();
     EXPECT_EQ(game.arenaWidth(), 800);
+}
+
+// The finished round, for the learner's progress.
+
+TEST_F(BirdGameTest, EveryRoundPlayedToItsEndIsHandedOnOnce)
+{
+    // One game, round after round, as Play Again plays them.
+    const struct {
+        const char *name;
+        QString difficulty;
+        std::function<void()> play; // from the start to the end
+        ExpectedRound round;
+    } cases[] = {
+        {"last heart", QStringLiteral("easy"),
+         [this] {
+             // As in TwoEscapesInOneTickWithOneHeartLeftEndTheGame: the
+             // fifth and sixth birds get out together at 24.6 s.
+             const qint64 t0 = clock.nowMs();
+             for (int i = 0; i < 17; ++i)
+                 scriptBird(i % 16, 0, i < 4 ? 0.999 : (i == 5 ? 0.24 : 0.0));
+             frame(0);
+             framesUntil(t0 + 24'600);
+         },
+         {QStringLiteral("bird"), QStringLiteral("easy"), 0, 24'600,
+          {{QStringLiteral("score"), 0}, {QStringLiteral("bestCombo"), 0},
+           {QStringLiteral("missedBirds"), 6}, {QStringLiteral("mistakes"), 0}}}},
+        {"time up", QStringLiteral("hard"),
+         [this] {
+             random.push({pickDraw(41, 42), 0, 0, 0});
+             frame(0);
+             game.handleKey(QStringLiteral("m")); // 10 points
+             game.handleKey(QStringLiteral("z")); // a mistake
+             // The menu's choice is for the next round, not this one.
+             game.setDifficulty(QStringLiteral("medium"));
+             clock.advance(60'000);
+         },
+         {QStringLiteral("bird"), QStringLiteral("hard"), 10, 60'000,
+          {{QStringLiteral("score"), 10}, {QStringLiteral("bestCombo"), 1},
+           {QStringLiteral("missedBirds"), 0}, {QStringLiteral("mistakes"), 1}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        game.setDifficulty(c.difficulty);
+        game.start();
+        QSignalSpy rounds(&game, &BirdGame::roundFinished);
+        c.play();
+        ASSERT_EQ(game.gameState(), QStringLiteral("finished"));
+        // Nothing after the end hands it on again.
+        clock.advance(5'000);
+        game.advanceFrame(double(clock.nowMs()));
+        game.handleKey(QStringLiteral("q"));
+        game.showMenu();
+        tavimora::test::expectOneRound(rounds, c.round);
+        EXPECT_EQ(random.remaining(), 0);
+    }
+}
+
+TEST_F(BirdGameTest, ARoundLeftMidWayIsNotHandedOn)
+{
+    QSignalSpy rounds(&game, &BirdGame::roundFinished);
+    game.start();
+    clock.advance(30'000);
+    game.start(); // Play Again mid-round: the round under way is dropped
+    clock.advance(59'999);
+    EXPECT_EQ(rounds.count(), 0);
+    clock.advance(1);
+    tavimora::test::expectOneRound(rounds, {QStringLiteral("bird"), QStringLiteral("easy"), 0, 60'000,
+                                            {{QStringLiteral("score"), 0}, {QStringLiteral("bestCombo"), 0},
+                                             {QStringLiteral("missedBirds"), 0},
+                                             {QStringLiteral("mistakes"), 0}}});
+
+    // A screen closed mid-round takes its game with it, unrecorded.
+    int closedRounds = 0;
+    {
+        BirdGame closed(&clock, &random);
+        QObject::connect(&closed, &BirdGame::roundFinished, [&] { ++closedRounds; });
+        closed.start();
+        clock.advance(30'000);
+    }
+    clock.advance(60'000);
+    EXPECT_EQ(closedRounds, 0);
 }

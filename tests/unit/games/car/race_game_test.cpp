@@ -3,6 +3,7 @@
 #include "keyboard/key_map.h"
 
 #include "fake_scheduler.h"
+#include "round_checks.h"
 #include "scripted_random.h"
 
 #include "common/mt_random.h"
@@ -13,9 +14,11 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <vector>
 
 using namespace tavimora;
+using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
@@ -352,17 +355,19 @@ TEST(RaceGame, TimeOutComparesTheTwoCars)
         int correctKeys;
         bool victory;
         const char *line;
+        const char *outcome; // as the finished round keeps it: a tie is no victory there
     };
     const Case cases[] = {
-        {"level", 0, 0, true, "Photo finish - it's a tie!"},
-        {"learner ahead", 10, 3, true, "You won the race!"},
-        {"computer ahead", 10, 0, false, "AI won this round!"},
+        {"level", 0, 0, true, "Photo finish - it's a tie!", "tie"},
+        {"learner ahead", 10, 3, true, "You won the race!", "victory"},
+        {"computer ahead", 10, 0, false, "AI won this round!", "defeat"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         StallingScheduler clock;
         ScriptedRandom random{0.0};
         RaceGame game(clock, random);
+        QSignalSpy rounds(&game, &RaceGame::roundFinished);
         game.startRace();
         clock.inner.advance(2400);
         for (int i = 0; i < c.computerTicks; ++i)
@@ -384,6 +389,11 @@ TEST(RaceGame, TimeOutComparesTheTwoCars)
         EXPECT_EQ(game.resultLine(), QString::fromLatin1(c.line));
         EXPECT_EQ(game.correctKeys(), c.correctKeys);
         EXPECT_EQ(clock.inner.activeCount(), 0) << "a finished race keeps no timer";
+        ASSERT_EQ(rounds.count(), 1);
+        const QVariantMap round = rounds.first().first().toMap();
+        EXPECT_EQ(round.value(QStringLiteral("outcome")).toString(), QLatin1String(c.outcome));
+        EXPECT_EQ(round.value(QStringLiteral("durationMs")).toLongLong(), 75'000); // the countdown is not raced
+        EXPECT_EQ(round.value(QStringLiteral("score")).toInt(), game.score());
     }
 }
 
@@ -676,6 +686,83 @@ TEST(RaceGame, RaceAgainKeepsTheDifficultyAndChangeDifficultyShowsTheMenu)
     EXPECT_EQ(race.game.difficultyKey(), QStringLiteral("easy"));
     race.game.selectDifficulty(3);
     EXPECT_EQ(race.game.difficultyKey(), QStringLiteral("hard"));
+}
+
+TEST(RaceGame, EveryRaceRunToTheLineIsHandedOnOnce)
+{
+    const struct {
+        const char *name;
+        Level level;
+        std::function<void(Race &)> play; // from the start to the end
+        ExpectedRound round;
+    } cases[] = {
+        {"learner at the line", Beginner,
+         [](Race &race) {
+             // Ten computer steps of 0.32 first, then StreakBonusGrowsEveryThreeKeys.
+             for (int i = 0; i < 10; ++i)
+                 race.random.push(0.0);
+             race.clock.advance(1500);
+             for (int i = 0; i < 9; ++i)
+                 race.typeTarget(i % 2 ? 0.0 : 0.5);
+             race.game.handleKey(QStringLiteral("Backspace"));
+             race.typeTarget(0.5);
+         },
+         {QStringLiteral("race"), QStringLiteral("beginner"), 118, 1500,
+          {{QStringLiteral("score"), 118}, {QStringLiteral("bestStreak"), 9},
+           {QStringLiteral("correctKeys"), 10}, {QStringLiteral("errors"), 1},
+           {QStringLiteral("playerPercent"), 100}, {QStringLiteral("aiPercent"), 3}},
+          QStringLiteral("victory")}},
+        {"computer at the line", Hard,
+         [](Race &race) {
+             race.typeTarget(0.5); // one correct key: 7 %
+             for (int i = 0; i < 95; ++i) { // ComputerCarAtTheLineWinsAndStopsEverything
+                 race.random.push(0.999);
+                 race.clock.advance(150);
+             }
+         },
+         {QStringLiteral("race"), QStringLiteral("hard"), 10, 95 * 150,
+          {{QStringLiteral("score"), 10}, {QStringLiteral("bestStreak"), 1},
+           {QStringLiteral("correctKeys"), 1}, {QStringLiteral("errors"), 0},
+           {QStringLiteral("playerPercent"), 7}, {QStringLiteral("aiPercent"), 100}},
+          QStringLiteral("defeat")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Race race(c.level);
+        QSignalSpy rounds(&race.game, &RaceGame::roundFinished);
+        c.play(race);
+        ASSERT_EQ(race.game.state(), QStringLiteral("finished"));
+        // Nothing after the end hands it on again, nor moves a car.
+        const int draws = race.random.used();
+        race.clock.advance(5'000);
+        race.game.handleKey(QStringLiteral("u"));
+        race.game.changeDifficulty();
+        tavimora::test::expectOneRound(rounds, c.round);
+        EXPECT_EQ(race.random.used(), draws);
+    }
+}
+
+TEST(RaceGame, ARaceLeftMidWayIsNotHandedOn)
+{
+    FakeScheduler clock;
+    ScriptedRandom random{0.0, 0.0};
+    int rounds = 0;
+    {
+        RaceGame game(clock, random);
+        QObject::connect(&game, &RaceGame::roundFinished, [&] { ++rounds; });
+        game.startRace();
+        clock.advance(2400 + 150); // the race and one computer step
+        game.startRace(); // refused mid-race: the race goes on
+        EXPECT_EQ(game.state(), QStringLiteral("playing"));
+    }
+    {
+        RaceGame game(clock, random);
+        QObject::connect(&game, &RaceGame::roundFinished, [&] { ++rounds; });
+        game.startRace();
+        clock.advance(800); // closed during the countdown
+    }
+    clock.advance(120'000);
+    EXPECT_EQ(rounds, 0);
 }
 
 TEST(RaceGame, ClosingTheScreenMidRaceLeavesNoTimerBehind)

@@ -5,6 +5,7 @@
 #include "key_presses.h"
 #include "keyboard/key_map.h"
 #include "qt_printers.h"
+#include "round_checks.h"
 #include "scripted_random.h"
 #include "shell/asset_store.h"
 #include "test_app.h"
@@ -20,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <ostream>
 
 using namespace tavimora;
+using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
@@ -637,4 +640,82 @@ TEST(DictionaryGameProgram, ReadsTheShippedDictionary)
     EXPECT_LT(p[kEasy].size(), p[kMedium].size());
     EXPECT_LT(p[kMedium].size(), p[kHard].size());
     EXPECT_EQ(p[kHard].size(), std::size_t(game.entries().size()));
+}
+
+// The finished round, for the learner's progress.
+
+TEST_F(GameTest, EveryRoundRunOutIsHandedOnOnce)
+{
+    // One game, round after round, as Play Again plays them.
+    const struct {
+        const char *name;
+        int difficulty;
+        QStringList words; // drawn in this order
+        std::function<void()> play; // from the start to the end
+        ExpectedRound round;
+    } cases[] = {
+        {"three words on hard", kHard, {kW3, kW6a, kW6b, kW1},
+         [this] {
+             type(kW3);
+             type(kW6a);
+             type(kW6b);
+             scheduler.advance(60'000);
+         },
+         {QStringLiteral("dictionary"), QStringLiteral("hard"), 44, 60'000,
+          {{QStringLiteral("score"), 44}, {QStringLiteral("words"), 3},
+           {QStringLiteral("bestStreak"), 3}, {QStringLiteral("accuracy"), 100}}}},
+        {"a miss on easy", kEasy, {kW3, kW1},
+         [this] {
+             EXPECT_TRUE(game.handleKey(QStringLiteral("x")));
+             type(kW3);
+             scheduler.advance(90'000);
+         },
+         {QStringLiteral("dictionary"), QStringLiteral("easy"), 13, 90'000,
+          {{QStringLiteral("score"), 13}, {QStringLiteral("words"), 1},
+           {QStringLiteral("bestStreak"), 1}, {QStringLiteral("accuracy"), 50}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        start(fixtureLoad(), c.difficulty, c.words);
+        ASSERT_EQ(game.state(), QStringLiteral("playing"));
+        QSignalSpy rounds(&game, &DictionaryGame::roundFinished);
+        c.play();
+        ASSERT_EQ(game.state(), QStringLiteral("finished"));
+        // Nothing after the end hands it on again.
+        scheduler.advance(5'000);
+        game.handleKey(QStringLiteral("u"));
+        game.openMenu();
+        tavimora::test::expectOneRound(rounds, c.round);
+        EXPECT_EQ(random.remaining(), 0);
+    }
+}
+
+TEST_F(GameTest, ARoundRestartedOrLeftMidWayIsNotHandedOn)
+{
+    QSignalSpy rounds(&game, &DictionaryGame::roundFinished);
+    start(fixtureLoad(), kHard, {kW3});
+    type(kW3.left(1));
+    scheduler.advance(30'000);
+    random.push(drawOf(kHard, kW6a));
+    game.startGame(); // the round under way is dropped
+    scheduler.advance(59'999);
+    EXPECT_EQ(rounds.count(), 0);
+    scheduler.advance(1);
+    tavimora::test::expectOneRound(rounds, {QStringLiteral("dictionary"), QStringLiteral("hard"), 0, 60'000,
+                                            {{QStringLiteral("score"), 0}, {QStringLiteral("words"), 0},
+                                             {QStringLiteral("bestStreak"), 0},
+                                             {QStringLiteral("accuracy"), 0}}});
+
+    // A screen closed mid-round takes its game with it, unrecorded.
+    int closedRounds = 0;
+    {
+        DictionaryGame closed(scheduler, random);
+        QObject::connect(&closed, &DictionaryGame::roundFinished, [&] { ++closedRounds; });
+        closed.applyLoad(loadOf({kW1}));
+        random.push(0.5);
+        closed.startGame();
+        scheduler.advance(30'000);
+    }
+    scheduler.advance(90'000);
+    EXPECT_EQ(closedRounds, 0);
 }

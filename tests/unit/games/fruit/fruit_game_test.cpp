@@ -3,17 +3,21 @@
 #include "keyboard/key_map.h"
 
 #include "fake_scheduler.h"
+#include "round_checks.h"
 #include "scripted_random.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using tavimora::FruitGame;
 using tavimora::fruit::Fruit;
+using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
@@ -698,4 +702,85 @@ TEST_F(FruitGameTest, StarsArePlacedOnceFromTheFirstDraws)
     start();
     EXPECT_EQ(random.used(), 60);
     EXPECT_EQ(game->stars().size(), 30);
+}
+
+// --- the finished round, for the learner's progress -----------------------
+
+TEST_F(FruitGameTest, EveryGamePlayedToItsEndIsHandedOnOnce)
+{
+    // One game, round after round, as Play Again plays them.
+    const struct {
+        const char *name;
+        const char *difficulty;
+        const char *speed;
+        std::function<void()> play; // from the start to the end
+        ExpectedRound round;
+    } cases[] = {
+        {"time up", "hard", "fast",
+         [this] {
+             firstFrame({kKa});
+             key("u"); // 20 points on Hard
+             key("q"); // fits no fruit
+             // The menu's choice is for the next game, not this one.
+             game->selectDifficulty(QStringLiteral("medium"));
+             clock.advance(60'000 - 16);
+         },
+         // Best scores are kept per difficulty, whatever the speed.
+         {QStringLiteral("fruit"), QStringLiteral("hard"), 20, 60'000,
+          {{QStringLiteral("score"), 20}, {QStringLiteral("maxCombo"), 1},
+           {QStringLiteral("sliced"), 1}, {QStringLiteral("missed"), 0}}}},
+        {"last life", "easy", "slow",
+         [this] {
+             // As in SeveralMissesInOneFrameWithOneLifeLeftEndTheGame: a low
+             // arena puts the miss line above all five.
+             firstFrame({kHsa});
+             for (int i = 0; i < 4; ++i)
+                 throwNow({kHsa});
+             game->measureArena(280);
+             frame();
+         },
+         {QStringLiteral("fruit"), QStringLiteral("easy"), 0, 32,
+          {{QStringLiteral("score"), 0}, {QStringLiteral("maxCombo"), 0},
+           {QStringLiteral("sliced"), 0}, {QStringLiteral("missed"), 5}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.difficulty, c.speed);
+        QSignalSpy rounds(game.get(), &FruitGame::roundFinished);
+        c.play();
+        ASSERT_EQ(game->gameState(), QStringLiteral("finished"));
+        // Nothing after the end hands it on again.
+        clock.advance(5'000);
+        frame();
+        key("u");
+        game->openMenu();
+        tavimora::test::expectOneRound(rounds, c.round);
+        EXPECT_EQ(random.remaining(), 0);
+    }
+}
+
+TEST_F(FruitGameTest, AGameLeftMidWayIsNotHandedOn)
+{
+    QSignalSpy rounds(game.get(), &FruitGame::roundFinished);
+    start();
+    firstFrame({kKa});
+    clock.advance(30'000);
+    start(); // Play Again mid-game: the game under way is dropped
+    clock.advance(59'999);
+    EXPECT_EQ(rounds.count(), 0);
+    clock.advance(1);
+    tavimora::test::expectOneRound(rounds, {QStringLiteral("fruit"), QStringLiteral("easy"), 0, 60'000,
+                                            {{QStringLiteral("score"), 0}, {QStringLiteral("maxCombo"), 0},
+                                             {QStringLiteral("sliced"), 0}, {QStringLiteral("missed"), 0}}});
+
+    // A screen closed mid-game takes its game with it, unrecorded.
+    start();
+    int closedRounds = 0;
+    QObject::connect(game.get(), &FruitGame::roundFinished, [&] { ++closedRounds; });
+    clock.advance(30'000);
+    fruitsTester.reset();
+    effectsTester.reset();
+    game.reset();
+    clock.advance(60'000);
+    EXPECT_EQ(closedRounds, 0);
 }

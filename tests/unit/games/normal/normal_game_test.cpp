@@ -1,6 +1,7 @@
 #include "normal_test_support.h"
 
 #include "fake_scheduler.h"
+#include "round_checks.h"
 #include "scripted_random.h"
 
 #include "games/normal/normal_game.h"
@@ -14,8 +15,11 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace tavimora;
 using namespace tavimora::games;
+using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 using State = NormalGame::State;
@@ -373,6 +377,73 @@ TEST_F(GameFixture, CopyWritesTheTypedTextToTheClipboard)
     game.copyTyped();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\u1000 "));
     EXPECT_EQ(game.typed(), QStringLiteral("\u1000 "));
+}
+
+// The finished round, for the learner's progress.
+
+TEST_F(GameFixture, EveryRoundRunOutIsHandedOnOnce)
+{
+    // One game, round after round, as Play Again plays them.
+    const struct {
+        const char *name;
+        std::function<void()> play; // from the start to the end
+        ExpectedRound round;
+    } cases[] = {
+        {"two texts",
+         [this] {
+             random.push({pick(2), pick(4)});
+             game.editInput(normalText(1));
+             game.editInput(normalText(2));
+             game.handleKey(QStringLiteral("u")); // a wrong key in the third, unfinished text
+             clock.advance(60'000);
+         },
+         {QStringLiteral("normal"), QString(), 20, 60'000,
+          {{QStringLiteral("score"), 20}, {QStringLiteral("completed"), 2}}}},
+        {"nothing typed",
+         [this] { clock.advance(60'000); },
+         {QStringLiteral("normal"), QString(), 0, 60'000,
+          {{QStringLiteral("score"), 0}, {QStringLiteral("completed"), 0}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        start(1);
+        QSignalSpy rounds(&game, &NormalGame::roundFinished);
+        c.play();
+        ASSERT_EQ(game.state(), State::Finished);
+        // Nothing after the end hands it on again.
+        clock.advance(5'000);
+        game.handleKey(QStringLiteral("u"));
+        tavimora::test::expectOneRound(rounds, c.round);
+        EXPECT_EQ(random.remaining(), 0);
+    }
+}
+
+TEST_F(GameFixture, ARoundRestartedOrLeftMidWayIsNotHandedOn)
+{
+    QSignalSpy rounds(&game, &NormalGame::roundFinished);
+    start(1);
+    random.push(pick(4));
+    game.editInput(normalText(1));
+    clock.advance(1500);
+    start(4); // the round under way is dropped, its 10 points with it
+    clock.advance(59'499);
+    EXPECT_EQ(rounds.count(), 0);
+    clock.advance(1);
+    // The restart keeps the beat, so this round was half a second short.
+    tavimora::test::expectOneRound(rounds, {QStringLiteral("normal"), QString(), 0, 59'500,
+                                            {{QStringLiteral("score"), 0}, {QStringLiteral("completed"), 0}}});
+
+    // A screen closed mid-round takes its game with it, unrecorded.
+    int closedRounds = 0;
+    {
+        NormalGame closed(clock, random);
+        QObject::connect(&closed, &NormalGame::roundFinished, [&] { ++closedRounds; });
+        random.push(pick(2));
+        closed.startRound();
+        clock.advance(30'000);
+    }
+    clock.advance(60'000);
+    EXPECT_EQ(closedRounds, 0);
 }
 
 TEST(NormalGameDraws, EveryTextCanComeFirst)

@@ -141,6 +141,29 @@ TEST(GameKeyboardStrip, TargetLightsOnlyItsKey)
     EXPECT_TRUE(litKeys(m).isEmpty());
 }
 
+TEST(GameKeyboardStrip, SaysTheNextKeyInWordsEvenWhenItLightsNone)
+{
+    const struct {
+        QString unit;
+        QString words;
+    } cases[] = {
+        {QStringLiteral("\u1006"), QStringLiteral("Next key: q (\u1006)")},
+        {QStringLiteral("\u1063\u103A"), QStringLiteral("Next key: . (\u1063\u103A)")},
+        // Lit on no strip key, yet the learner still has to be told.
+        {QStringLiteral("\u1061"), QStringLiteral("Next key: Shift + q (\u1061)")},
+        {QStringLiteral("-"), QStringLiteral("Next key: -")},
+        {QStringLiteral(" "), QStringLiteral("Next key: Space")},
+        {QString(), QString()},
+    };
+    GameKeyboardStripModel m;
+    QSignalSpy changed(&m, &GameKeyboardStripModel::targetUnitChanged);
+    for (const auto &c : cases) {
+        m.setTargetUnit(c.unit);
+        EXPECT_EQ(m.nextKeyDescription(), c.words) << c.unit.toStdString();
+    }
+    EXPECT_EQ(changed.count(), int(std::size(cases)));
+}
+
 TEST(GameKeyboardStrip, HitOnTheTargetKeyShowsHitThenTargetAgain)
 {
     GameKeyboardStripModel m;

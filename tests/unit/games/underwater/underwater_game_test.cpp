@@ -2,6 +2,7 @@
 
 #include "dictionary/dictionary.h"
 #include "fake_scheduler.h"
+#include "round_checks.h"
 #include "scripted_random.h"
 #include "shell/asset_store.h"
 
@@ -19,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 using namespace tavimora;
+using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
@@ -657,4 +660,85 @@ TEST_F(UnderwaterGameTest, ArenaIsNeverSmallerThan640By190)
     frame(0);
     EXPECT_NEAR(animals()[0].y, 38, 1e-3);
     EXPECT_DOUBLE_EQ(animals()[0].x, 640 + 132);
+}
+
+// ---------------------------------------------------------------------------
+// The finished round, for the learner's progress
+
+TEST_F(UnderwaterGameTest, EveryRoundPlayedToItsEndIsHandedOnOnce)
+{
+    // One game, round after round, as Play Again plays them.
+    game.applyLoad(loadOf({kU + kP}));
+    const struct {
+        const char *name;
+        QString difficulty;
+        std::function<void()> play; // from the start to the end
+        ExpectedRound round;
+    } cases[] = {
+        {"time up", QStringLiteral("hard"),
+         [this] {
+             add(animal(1, {kU, kP}, 300));
+             game.handleKey(QStringLiteral("u"));
+             game.handleKey(QStringLiteral("p")); // 27 points
+             game.handleKey(QStringLiteral("w")); // nobody's next unit
+             // The menu's choice is for the next round, not this one.
+             game.setDifficulty(QStringLiteral("easy"));
+             clock.advance(60'000);
+         },
+         {QStringLiteral("underwater"), QStringLiteral("hard"), 27, 60'000,
+          {{QStringLiteral("score"), 27}, {QStringLiteral("bestCombo"), 1},
+           {QStringLiteral("missedCreatures"), 0}, {QStringLiteral("mistakes"), 1}}}},
+        {"last heart", QStringLiteral("medium"),
+         [this] {
+             for (int i = 0; i < 5; ++i)
+                 add(animal(1 + i, {kU, kP}, 300 + i));
+             clock.advance(12'500);
+             for (int i = 0; i < 5; ++i)
+                 game.handleKey(QStringLiteral("Escape"));
+         },
+         {QStringLiteral("underwater"), QStringLiteral("medium"), 0, 12'500,
+          {{QStringLiteral("score"), 0}, {QStringLiteral("bestCombo"), 0},
+           {QStringLiteral("missedCreatures"), 5}, {QStringLiteral("mistakes"), 0}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        game.setDifficulty(c.difficulty);
+        ASSERT_TRUE(game.start());
+        QSignalSpy rounds(&game, &UnderwaterGame::roundFinished);
+        c.play();
+        ASSERT_EQ(game.gameState(), QStringLiteral("finished"));
+        // Nothing after the end hands it on again.
+        clock.advance(5'000);
+        game.advanceFrame(double(clock.nowMs()));
+        game.handleKey(QStringLiteral("Escape"));
+        game.showMenu();
+        tavimora::test::expectOneRound(rounds, c.round);
+    }
+}
+
+TEST_F(UnderwaterGameTest, ARoundLeftMidWayIsNotHandedOn)
+{
+    QSignalSpy rounds(&game, &UnderwaterGame::roundFinished);
+    startWith({kU + kP});
+    clock.advance(30'000);
+    ASSERT_TRUE(game.start()); // a fresh round; the one under way is dropped
+    clock.advance(59'999);
+    EXPECT_EQ(rounds.count(), 0);
+    clock.advance(1);
+    tavimora::test::expectOneRound(rounds, {QStringLiteral("underwater"), QStringLiteral("easy"), 0, 60'000,
+                                            {{QStringLiteral("score"), 0}, {QStringLiteral("bestCombo"), 0},
+                                             {QStringLiteral("missedCreatures"), 0},
+                                             {QStringLiteral("mistakes"), 0}}});
+
+    // A screen closed mid-round takes its game with it, unrecorded.
+    int closedRounds = 0;
+    {
+        UnderwaterGame closed(&clock, &random);
+        QObject::connect(&closed, &UnderwaterGame::roundFinished, [&] { ++closedRounds; });
+        closed.applyLoad(loadOf({kU + kP}));
+        ASSERT_TRUE(closed.start());
+        clock.advance(30'000);
+    }
+    clock.advance(60'000);
+    EXPECT_EQ(closedRounds, 0);
 }
