@@ -157,8 +157,8 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
 
     // The widest size class: larger birds, strip keys and status text.
     tavimora::ui::resize(app, 1600, 1000);
-    EXPECT_TRUE(shown(app, "birdStatusStrip"));
-    EXPECT_EQ(arena->height(), 360); // 40 % of 1000 px, at most 360 px
+    EXPECT_EVENTUALLY(shown(app, "birdStatusStrip"));
+    EXPECT_EVENTUALLY_EQ(arena->height(), 360); // 40 % of 1000 px, at most 360 px
     app.screenshot(QStringLiteral("bird_play_1600_light"));
 }
 

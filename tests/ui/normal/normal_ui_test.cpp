@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using tavimora::test::keysFor;
 using tavimora::ui::UiApp;
 
@@ -170,8 +172,24 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
 
     // The toast closes by itself after 5 s with the pointer away from it.
     QTest::mouseMove(s.app.window(), QPoint(5, 5));
-    // The window tells the toast the pointer has left as it draws the next frame.
+    // The window tells the toast the pointer has left as it draws a frame; the
+    // clock runs on only once the toast knows.
+    const auto toastHovered = [&] {
+        QQuickItem *toast = s.app.find(QStringLiteral("normalToast"));
+        const QList<QObject *> handlers = toast ? toast->findChildren<QObject *>() : QList<QObject *>();
+        return std::any_of(handlers.begin(), handlers.end(), [](QObject *h) {
+            return h->inherits("QQuickHoverHandler") && h->property("hovered").toBool();
+        });
+    };
+    // The toast also waits while the window is not the active one, and other
+    // tests' windows on this display take the activation now and then.
     ASSERT_TRUE(s.app.waitForFrame());
+    ASSERT_TRUE(tavimora::ui::waitUntil([&] {
+        if (!s.app.window()->isActive())
+            s.app.window()->requestActivate();
+        s.app.window()->update();
+        return s.app.window()->isActive() && !toastHovered();
+    }));
     clock.advance(5000);
     EXPECT_EVENTUALLY(s.app.find(QStringLiteral("normalToast")) == nullptr);
 

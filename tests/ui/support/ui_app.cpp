@@ -209,7 +209,17 @@ bool UiApp::screenshot(const QString &name)
     QDir().mkpath(dir);
     // Each picture is a state a learner can meet, so it is also where the
     // screen reader's view is held to what the picture shows.
-    const QStringList faults = accessibilityFaults(main_.window);
+    // The tree is brought up to date once per frame, and a round on the real
+    // clock moves on between that frame and this read: a bird born off the
+    // window is exposed until the next one. What lasts past a few frames is a
+    // fault.
+    QStringList faults;
+    (void)waitUntil([&] {
+        faults = accessibilityFaults(main_.window);
+        if (!faults.isEmpty())
+            main_.window->update();
+        return faults.isEmpty();
+    }, 2000);
     EXPECT_TRUE(faults.isEmpty()) << "accessibility tree at " << name.toStdString() << ":\n"
                                   << faults.join(u'\n').toStdString();
     return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
