@@ -36,11 +36,19 @@ trap 'rm -rf "$scratch"' EXIT
 
 # A fresh home per start, as for a new user. The peer's first-start dialog would
 # otherwise hold its window back, so it is switched off as a returning user would.
+# Its very first start also builds its lesson database (a few MB written with a
+# sync per statement: from seconds to over a minute on this shared disk) before it
+# shows a window; that is done once here, unmeasured, and every measured start of
+# the peer begins from a copy of that home, so the peer is timed at its fastest.
+peer_template=$scratch/peer-template
+mkdir -p "$peer_template/config/TIPP10"
+printf '[main]\ncheck_illustration=false\n' > "$peer_template/config/TIPP10/TIPP10.conf"
+HOME=$peer_template XDG_CONFIG_HOME=$peer_template/config XDG_DATA_HOME=$peer_template/data \
+  "$probe" --timeout 300 "$peer" > /dev/null
 fresh_home() {
   local home
   home=$(mktemp -d "$scratch/home.XXXX")
-  mkdir -p "$home/config/TIPP10"
-  printf '[main]\ncheck_illustration=false\n' > "$home/config/TIPP10/TIPP10.conf"
+  cp -a "$peer_template/." "$home/"
   echo "$home"
 }
 

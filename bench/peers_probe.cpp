@@ -6,7 +6,7 @@
 //   - 3 s after mapping, Rss and Private_Dirty from /proc/PID/smaps_rollup.
 // Prints one line: "map_ms frame_ms rss_kb private_dirty_kb" (frame_ms -1 without --frame).
 //
-//   peers_probe [--frame] PROGRAM [ARGS...]
+//   peers_probe [--frame] [--timeout SECONDS] PROGRAM [ARGS...]     (30 s by default)
 //
 // Needs DISPLAY (bench/peers.sh starts Xvfb). Waits on the X connection and the child's
 // stderr with poll(), so the mapping is timed to the event, not to a polling interval.
@@ -82,8 +82,13 @@ int main(int argc, char **argv)
         wantFrame = true;
         ++first;
     }
+    double timeoutS = 30;
+    if (first + 1 < argc && std::strcmp(argv[first], "--timeout") == 0) {
+        timeoutS = std::atof(argv[first + 1]);
+        first += 2;
+    }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: peers_probe [--frame] PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: peers_probe [--frame] [--timeout SECONDS] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display *dpy = XOpenDisplay(nullptr);
@@ -122,7 +127,7 @@ int main(int argc, char **argv)
     long rssKb = -1, dirtyKb = -1;
     std::string pending;
     bool errOpen = true;
-    const double deadline = start + 30'000;
+    const double deadline = start + timeoutS * 1000;
     for (;;) {
         const double now = nowMs();
         if (mapMs >= 0 && now >= start + mapMs + 3000 && rssKb < 0)
@@ -130,7 +135,7 @@ int main(int argc, char **argv)
         if (rssKb >= 0 && (!wantFrame || frameMs >= 0))
             break;
         if (now > deadline) {
-            std::fprintf(stderr, "peers_probe: %s gave no %s in 30 s\n", argv[first], mapMs < 0 ? "mapping" : "frame");
+            std::fprintf(stderr, "peers_probe: %s gave no %s in %.0f s\n", argv[first], mapMs < 0 ? "mapping" : "frame", timeoutS);
             break;
         }
         int timeout = 1000;
