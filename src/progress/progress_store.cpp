@@ -219,6 +219,49 @@ ProgressStore::Ticket ProgressStore::record(const GameRound &round)
     return ticket;
 }
 
+ProgressStore::Ticket ProgressStore::record(const QList<UnitPressCounts> &batch)
+{
+    const Ticket ticket = nextTicket();
+    if (!running_) {
+        answer([this, ticket] { emit keyPressesRecorded(ticket, false); });
+        return ticket;
+    }
+    post([this, ticket, batch] {
+        const bool saved = database_->record(batch);
+        answer([this, ticket, saved, failure = writeFailure(*database_, saved)] {
+            if (!failure.isEmpty())
+                setNotice(failure);
+            emit keyPressesRecorded(ticket, saved);
+        });
+    });
+    return ticket;
+}
+
+ProgressStore::Ticket ProgressStore::requestUnitStats()
+{
+    const Ticket ticket = nextTicket();
+    if (!running_) {
+        answer([this, ticket] { emit unitStatsReady(ticket, {}); });
+        return ticket;
+    }
+    post([this, ticket] {
+        answer([this, ticket, units = database_->unitStats()] { emit unitStatsReady(ticket, units); });
+    });
+    return ticket;
+}
+
+void StoreKeyPressSink::writeKeyPresses(const QList<UnitPressCounts> &batch)
+{
+    if (ProgressStore *store = store_ ? store_.data() : ProgressStore::programStore())
+        store->record(batch);
+}
+
+void installProgramKeyPressSink()
+{
+    static StoreKeyPressSink sink;
+    KeyPressRecorder::setProgramSink(&sink);
+}
+
 ProgressStore::Ticket ProgressStore::requestSnapshot()
 {
     const Ticket ticket = nextTicket();
