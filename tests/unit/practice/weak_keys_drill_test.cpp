@@ -1,3 +1,4 @@
+#include "practice/key_heat_map.h"
 #include "practice/weak_keys_drill.h"
 
 #include "common/mt_random.h"
@@ -230,4 +231,87 @@ TEST(WeakKeysDrillModel, DrillsTheFiveWeakestOrSaysThereIsTooLittle)
     EXPECT_FALSE(card.complete());
     EXPECT_TRUE(card.typed().isEmpty());
     EXPECT_NE(card.target(), first);
+}
+
+namespace {
+
+int rowOf(const char *name)
+{
+    const auto &keys = keyboardKeys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].name == QLatin1String(name))
+            return int(i);
+    }
+    ADD_FAILURE() << "no key " << name;
+    return -1;
+}
+
+UnitStats unitStats(const char16_t *unit, qint64 presses, qint64 misses, double medianMs)
+{
+    UnitStats s;
+    s.unit = QString::fromUtf16(unit);
+    s.presses = presses;
+    s.misses = misses;
+    s.timed = medianMs > 0 ? presses - misses : 0;
+    s.medianMs = medianMs;
+    return s;
+}
+
+} // namespace
+
+// Each key's two layers get a level by miss rate or by median time; too few
+// presses, or a key that types nothing on a layer, get none.
+TEST(KeyHeatMapModel, LevelsPerLayerInBothModes)
+{
+    app();
+    KeyHeatMap map(static_cast<ProgressStore *>(nullptr));
+    EXPECT_FALSE(map.loaded());
+    map.setStats({unitStats(u"\u1000", 100, 1, 299),   // u: under 2 %, under 300 ms
+                  unitStats(u"\u1061", 20, 4, 1200),   // Shift + q: 20 %, 1.2 s
+                  unitStats(u"\u102D", 50, 1, 300),    // d: exactly 2 %, exactly 300 ms
+                  unitStats(u"\u1001", 9, 9, 5000),    // c: nine presses only
+                  unitStats(u" ", 40, 2, 800)});       // space: 5 %, 800 ms
+    EXPECT_TRUE(map.loaded());
+    EXPECT_TRUE(map.hasPresses());
+    struct Case {
+        const char *key;
+        int accuracyLower, accuracyUpper, speedLower, speedUpper;
+    } const cases[] = {
+        {"u", 0, -1, 0, -1},  {"q", -1, 4, -1, 4}, {"d", 1, -1, 1, -1},
+        {"c", -1, -1, -1, -1}, {"space", 2, -2, 3, -2}, {"tab", -2, -2, -2, -2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const int row = rowOf(c.key);
+        map.setMode(QStringLiteral("accuracy"));
+        EXPECT_EQ(map.lowerLevel(row), c.accuracyLower);
+        EXPECT_EQ(map.upperLevel(row), c.accuracyUpper);
+        map.setMode(QStringLiteral("speed"));
+        EXPECT_EQ(map.lowerLevel(row), c.speedLower);
+        EXPECT_EQ(map.upperLevel(row), c.speedUpper);
+    }
+}
+
+TEST(KeyHeatMapModel, DescribesKeysInWordsAndWalksOnlyKeysThatTypeSomething)
+{
+    app();
+    KeyHeatMap map(static_cast<ProgressStore *>(nullptr));
+    map.setStats({unitStats(u"\u1000", 40, 6, 420), unitStats(u"\u103D\u1037", 3, 1, 500),
+                  unitStats(u" ", 12, 1, -1)});
+    EXPECT_EQ(map.description(rowOf("u")),
+              QStringLiteral("Key u, unit \u1000: 40 presses, 6 misses, median 420 ms; "
+                             "Shift + u, unit \u103D\u1037: not enough data (3 presses)"));
+    EXPECT_EQ(map.description(rowOf("space")), QStringLiteral("Space: 12 presses, 1 miss"));
+    EXPECT_TRUE(map.description(rowOf("tab")).isEmpty());
+
+    map.select(rowOf("tab"));
+    EXPECT_EQ(map.selectedKey(), -1);
+    map.select(rowOf("=")); // the last key of the number row; Backspace follows
+    map.selectNext();
+    EXPECT_EQ(map.selectedKey(), rowOf("q")) << "Backspace and Tab are skipped";
+    map.selectPrevious();
+    EXPECT_EQ(map.selectedKey(), rowOf("="));
+    map.select(-1);
+    map.selectPrevious();
+    EXPECT_EQ(map.selectedKey(), rowOf("space")) << "from nothing, back to the last key that types";
 }
