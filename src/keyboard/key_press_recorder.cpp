@@ -9,6 +9,7 @@ namespace tavimora {
 namespace {
 
 KeyPressSink *g_programSink = nullptr;
+KeyPressRecorder *g_firstLive = nullptr;
 
 int spaceKey()
 {
@@ -74,12 +75,28 @@ KeyPressRecorder::KeyPressRecorder(KeyPressSink *sink)
     , slots_(std::make_unique<std::array<Slot, kSlots>>())
 {
     static_assert(kSlots >= 2 * 60, "two slots for every key of the drawn keyboard");
+    nextLive_ = g_firstLive;
+    if (nextLive_)
+        nextLive_->previousLive_ = this;
+    g_firstLive = this;
 }
 
 KeyPressRecorder::~KeyPressRecorder()
 {
     // A screen closed mid-text: what was typed still counts.
     flush();
+    if (previousLive_)
+        previousLive_->nextLive_ = nextLive_;
+    else
+        g_firstLive = nextLive_;
+    if (nextLive_)
+        nextLive_->previousLive_ = previousLive_;
+}
+
+void KeyPressRecorder::flushAll()
+{
+    for (KeyPressRecorder *r = g_firstLive; r; r = r->nextLive_)
+        r->flush();
 }
 
 void KeyPressRecorder::press(const QString &expectedUnit, bool accepted, qint64 nowMs)

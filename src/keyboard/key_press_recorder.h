@@ -89,6 +89,10 @@ public:
     // The sink for recorders made without one. Not owned; it must outlive them.
     static void setProgramSink(KeyPressSink *sink);
     static KeyPressSink *programSink();
+    // Flushes every recorder there is. The program does so before it closes
+    // its store, while the screen that is still open has not gone yet. UI
+    // thread only, as recorders are.
+    static void flushAll();
 
     // Counted units are numbered by key: two per key of the drawn keyboard.
     static constexpr int kSlots = 120;
@@ -106,6 +110,8 @@ private:
     std::unique_ptr<std::array<Slot, kSlots>> slots_;
     std::bitset<kSlots> touched_;
     qint64 lastAcceptedMs_ = -1;
+    KeyPressRecorder *nextLive_ = nullptr; // every recorder there is, for flushAll()
+    KeyPressRecorder *previousLive_ = nullptr;
 };
 
 // The unit counted in a slot, and the slot of a unit (-1 for one not counted).

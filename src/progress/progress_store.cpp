@@ -61,8 +61,12 @@ ProgressStore *ProgressStore::programStore()
         store = new ProgressStore(defaultPath(), clock, QCoreApplication::instance());
         // Results still queued are written before the application goes away,
         // while Qt SQL and its driver are certainly still there.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, store,
-                         &ProgressStore::shutdown);
+        // The open screen's key presses first: the screen goes only after the
+        // store has closed.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, store, [] {
+            KeyPressRecorder::flushAll();
+            store->shutdown();
+        });
         // An application that never ran its event loop never says it is about
         // to quit; by the time it deletes its children it no longer delivers
         // events to other threads, and shutdown() would wait for ever. Post

@@ -81,16 +81,22 @@ bool near(const QColor &a, const QColor &b)
                                          << expected.name().toStdString();
 }
 
-// Toggles the theme and waits until the top bar's back button has taken the
-// new theme's card colour: its colour changes as long as every other, so a
-// screenshot then shows the theme and not the change.
-void toggleThemeAndWait(UiApp &app)
+// Waits until the top bar's back button shows the theme's card colour: it is
+// blended with the background while the screen fades in, and its colour
+// changes with a theme as long as every other, so a screenshot then shows the
+// screen and not a change.
+void waitForSettledTheme(UiApp &app)
 {
-    ThemeController::instance()->toggle();
     const QColor face = ThemeController::instance()->property("dark").toBool() ? QColor("#0f172a") : QColor("#ffffff");
     QQuickItem *back = app.find(QStringLiteral("backButton"));
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(showsColour(app, back, 0.08, 0.5, face));
+}
+
+void toggleThemeAndWait(UiApp &app)
+{
+    ThemeController::instance()->toggle();
+    waitForSettledTheme(app);
 }
 
 QColor heatColour(QQuickItem *view, int level)
@@ -225,6 +231,7 @@ TEST(KeysUi, ADrillOfTheWeakestUnitsIsTypedToItsEndAsALessonIs)
     ASSERT_NE(card, nullptr);
     const QString target = card->property("target").toString();
     ASSERT_TRUE(shown(app, "weakKeysCard"));
+    waitForSettledTheme(app);
     app.screenshot(QStringLiteral("keys_drill_start"));
 
     // A wrong key first, as on a lesson: the card turns red and nothing is typed.
@@ -273,9 +280,16 @@ TEST(KeysUi, WithTooLittleDataTheDrillSaysSoAndOffersBeginnerOne)
     EXPECT_EQ(drill->property("status").toString(), QStringLiteral("notEnoughData"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(app, "startBeginner"); }, kWaitMs));
     EXPECT_FALSE(shown(app, "weakKeysCard"));
-    // Keys do nothing here: there is no card to type on.
+    // Keys do nothing here: there is no card to type on, and nothing to count.
     app.type(QStringLiteral("u"));
+    QObject *card = drill->property("card").value<QObject *>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->property("typed").toString().isEmpty());
+    waitForSettledTheme(app);
     app.screenshot(QStringLiteral("keys_drill_not_enough"));
+    toggleThemeAndWait(app);
+    app.screenshot(QStringLiteral("keys_drill_not_enough_dark"));
+    toggleThemeAndWait(app);
     click(app, "startBeginner");
     QObject *router = app.findObject(QStringLiteral("router"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return router->property("route").toString() == QLatin1String("/learn"); },

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 using namespace tavimora;
@@ -169,4 +170,24 @@ TEST(MedianInterval, IsInterpolatedWithinItsBin)
         SCOPED_TRACE(testing::Message() << "intervals " << c.intervals.size());
         EXPECT_DOUBLE_EQ(medianIntervalMs(binsOf(c.intervals)), c.median);
     }
+}
+
+// Before the program closes its store, every recorder still open hands over
+// what it holds: a window closed mid-text keeps that text's presses.
+TEST(KeyPressRecorder, FlushAllReachesEveryRecorderThereIs)
+{
+    BatchSink a, b;
+    auto first = std::make_unique<KeyPressRecorder>(&a);
+    auto second = std::make_unique<KeyPressRecorder>(&b);
+    auto third = std::make_unique<KeyPressRecorder>(&b);
+    first->press(QStringLiteral("\u1000"), true, 0);
+    second->press(QStringLiteral("\u1001"), true, 0);
+    third->press(QStringLiteral("\u1002"), false, 0);
+    second.reset(); // gone before: flushed on its way, and out of the list
+    ASSERT_EQ(b.batches.size(), 1);
+    KeyPressRecorder::flushAll();
+    EXPECT_EQ(a.batches.size(), 1);
+    EXPECT_EQ(b.batches.size(), 2);
+    KeyPressRecorder::flushAll(); // nothing new
+    EXPECT_EQ(a.batches.size() + b.batches.size(), 3);
 }
