@@ -24,16 +24,16 @@ Item {
         id: face
         property color topColor: box.correct ? "#d1fae5" : box.current ? "#dbeafe" : Theme.bgSurface50
         property color bottomColor: box.correct ? "#a7f3d0" : box.current ? "#bfdbfe" : Theme.bgSurface50
-        Behavior on topColor { ColorAnimation { duration: 200 } }
-        Behavior on bottomColor { ColorAnimation { duration: 200 } }
+        Behavior on topColor { ColorAnimation { duration: 200 * Theme.durationScale } }
+        Behavior on bottomColor { ColorAnimation { duration: 200 * Theme.durationScale } }
 
         anchors.fill: parent
         radius: 12
         border.width: 2
         border.color: box.correct ? "#10b981" : box.current ? "#3b82f6" : Theme.borderSurface200
-        Behavior on border.color { ColorAnimation { duration: 200 } }
+        Behavior on border.color { ColorAnimation { duration: 200 * Theme.durationScale } }
         opacity: box.correct || box.current ? 1 : 0.7
-        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
         gradient: Gradient {
             GradientStop { position: 0; color: face.topColor }
             GradientStop { position: 1; color: face.bottomColor }
@@ -47,13 +47,13 @@ Item {
             font.pixelSize: box.compact ? 20 : 24
             font.bold: true
             color: box.correct ? "#065f46" : box.current ? "#1e40af" : "#94a3b8"
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { ColorAnimation { duration: 200 * Theme.durationScale } }
         }
     }
 
     // 105 % once typed; the current box breathes between 100 and 108 %.
     scale: correct ? 1.05 : 1
-    Behavior on scale { enabled: !pulse.running; NumberAnimation { duration: 200 } }
+    Behavior on scale { enabled: !pulse.running; NumberAnimation { duration: 200 * Theme.durationScale } }
     SequentialAnimation {
         id: pulse
         running: box.current

@@ -228,10 +228,10 @@ Item {
                         SequentialAnimation {
                             id: shakeAnimation
                             // 0, -6, +6, -4, 0 px at 0, 25, 50, 75 and 100 % of 0.3 s.
-                            NumberAnimation { target: shake; property: "x"; to: -6; duration: 75; easing.type: Easing.OutQuad }
-                            NumberAnimation { target: shake; property: "x"; to: 6; duration: 75; easing.type: Easing.OutQuad }
-                            NumberAnimation { target: shake; property: "x"; to: -4; duration: 75; easing.type: Easing.OutQuad }
-                            NumberAnimation { target: shake; property: "x"; to: 0; duration: 75; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
                         }
                         Connections {
                             target: practice

@@ -36,16 +36,16 @@ Column {
             border.width: 2
             border.color: card.lesson.complete ? "#10b981" : (card.lesson.wrongKey ? "#ef4444" : Theme.borderSoft)
             color: card.lesson.complete ? "#ecfdf5" : Theme.cardBg
-            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
             transform: Translate { id: shake }
             SequentialAnimation {
                 id: shakeAnimation
                 // 0, -6, +6, -4, 0 px at 0, 25, 50, 75 and 100 % of 0.3 s.
-                NumberAnimation { target: shake; property: "x"; to: -6; duration: 75; easing.type: Easing.OutQuad }
-                NumberAnimation { target: shake; property: "x"; to: 6; duration: 75; easing.type: Easing.OutQuad }
-                NumberAnimation { target: shake; property: "x"; to: -4; duration: 75; easing.type: Easing.OutQuad }
-                NumberAnimation { target: shake; property: "x"; to: 0; duration: 75; easing.type: Easing.OutQuad }
+                NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
             }
             Connections {
                 target: card.lesson

@@ -67,7 +67,7 @@ Rectangle {
                 height: parent.height
                 radius: 3
                 width: parent.width * box.percent / 100
-                Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                Behavior on width { NumberAnimation { duration: 200 * Theme.durationScale; easing.type: Easing.OutCubic } }
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: box.complete ? "#10b981" : "#f59e0b" }

@@ -9,8 +9,8 @@ QtObject {
 
     readonly property Translate shift: Translate { y: 8 }
     readonly property ParallelAnimation animation: ParallelAnimation {
-        NumberAnimation { target: fade.target; property: "opacity"; from: 0; to: 1; duration: fade.duration; easing.type: Easing.OutCubic }
-        NumberAnimation { target: fade.shift; property: "y"; from: 8; to: 0; duration: fade.duration; easing.type: Easing.OutCubic }
+        NumberAnimation { target: fade.target; property: "opacity"; from: 0; to: 1; duration: fade.duration * Theme.durationScale; easing.type: Easing.OutCubic }
+        NumberAnimation { target: fade.shift; property: "y"; from: 8; to: 0; duration: fade.duration * Theme.durationScale; easing.type: Easing.OutCubic }
     }
 
     Component.onCompleted: {

@@ -122,9 +122,12 @@ QtObject {
     readonly property size backgroundSize: Qt.size(2956, 1968)
     readonly property string backgroundSource: "image://assets/images/background.svg"
 
-    // Timings (ms).
-    readonly property int fastChange: 150
-    readonly property int hoverChange: 200
+    // Timings (ms). Every transition a learner sees run to its end is this long
+    // times durationScale: 1 in the program, 0 in the window tests.
+    readonly property real durationScale: ThemeController.durationScale
+    readonly property int fastChange: 150 * durationScale
+    readonly property int hoverChange: 200 * durationScale
+    // The fades' own lengths; ScreenFadeIn scales them.
     readonly property int screenFadeIn: 300
     readonly property int menuFadeIn: 400
 }

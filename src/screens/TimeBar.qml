@@ -29,6 +29,6 @@ Rectangle {
         radius: parent.radius
         width: parent.width * bar.clamped / 100
         color: bar.fillColor
-        Behavior on width { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
+        Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
     }
 }

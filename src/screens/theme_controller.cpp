@@ -6,6 +6,7 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <QSettings>
+#include <algorithm>
 
 namespace tavimora {
 
@@ -98,6 +99,15 @@ void ThemeController::setTheme(const QString &theme)
         return;
     apply(*dark);
     emit themeChanged();
+}
+
+void ThemeController::setDurationScale(double scale)
+{
+    scale = std::max(0.0, scale);
+    if (scale == durationScale_)
+        return;
+    durationScale_ = scale;
+    emit durationScaleChanged();
 }
 
 void ThemeController::toggle()

@@ -55,6 +55,7 @@ class ThemeController : public QObject {
     Q_PROPERTY(QString theme READ theme WRITE setTheme NOTIFY themeChanged FINAL)
     Q_PROPERTY(bool dark READ dark NOTIFY themeChanged FINAL)
     Q_PROPERTY(bool systemDark READ systemDark CONSTANT FINAL)
+    Q_PROPERTY(double durationScale READ durationScale WRITE setDurationScale NOTIFY durationScaleChanged FINAL)
 
 public:
     using DarkPreference = std::function<std::optional<bool>()>;
@@ -73,6 +74,12 @@ public:
     // start-up did not need it already.
     bool systemDark();
 
+    // How long the screens' transitions run, as a factor of their own lengths:
+    // 1 in the program. The window tests set 0, so that a check or a picture
+    // meets where a change ends rather than a moment of it. Negative is 0.
+    double durationScale() const { return durationScale_; }
+    void setDurationScale(double scale);
+
     // Anything but exactly "light" or "dark" is ignored.
     Q_INVOKABLE void setTheme(const QString &theme);
     Q_INVOKABLE void toggle();
@@ -88,6 +95,7 @@ public:
 
 signals:
     void themeChanged();
+    void durationScaleChanged();
 
 private:
     void apply(bool dark);
@@ -97,6 +105,7 @@ private:
     std::optional<bool> systemDark_;
     bool dark_ = false;
     bool saved_ = false;
+    double durationScale_ = 1.0;
 };
 
 } // namespace tavimora

@@ -183,7 +183,8 @@ TEST_P(KeyboardE2E, AGameIsReachedStartedPlayedAndLeftWithoutAMouse)
     QTemporaryDir home;
     ReadProgram program(home);
     ASSERT_TRUE(program.start());
-    QThread::msleep(800); // the first screen fades in
+    // The first screen has faded in.
+    ASSERT_FALSE(program.app().waitUntilStill(program.window()).isNull());
 
     QString seen;
     ASSERT_TRUE(program.tabTo(QRegularExpression(QStringLiteral("^Typing Game$")), &seen)) << seen.toStdString();
@@ -211,7 +212,13 @@ TEST_P(KeyboardE2E, AGameIsReachedStartedPlayedAndLeftWithoutAMouse)
     };
     const auto playing = program.treeWhen(noStart);
     EXPECT_TRUE(noStart(playing)) << tavimora::e2e::describe(playing).toStdString();
-    QThread::msleep(3500); // the car game counts down first
+    // The car game counts down first: its keys count once it is over.
+    const auto countedDown = [](const QList<AtSpiNode> &n) {
+        return !n.isEmpty() && std::none_of(n.begin(), n.end(), [](const AtSpiNode &x) {
+            return x.name == QLatin1String("Get ready to type...");
+        });
+    };
+    EXPECT_TRUE(countedDown(program.treeWhen(countedDown)));
     ReadProgram::key(QStringLiteral("u c i k"));
     program.app().screenshot(program.window(), QStringLiteral("e2e_keyboard_") + card.section(u' ', 0, 0).toLower());
 

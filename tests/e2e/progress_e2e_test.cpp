@@ -30,7 +30,9 @@ int pixelsNear(const QImage &image, QRgb colour)
 // Polls the window until the completed-exercise green shows or time runs out.
 QImage progressScreen(X11App &app, unsigned long window, const QString &name, QRgb completedTile)
 {
-    QThread::msleep(1000); // the home screen fades in
+    // The home screen has faded in.
+    if (app.waitUntilStill(window).isNull())
+        return {};
     X11App::xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                      QStringLiteral("Return")});
     QImage shot;
@@ -59,11 +61,15 @@ TEST(ProgressE2E, AFinishedLessonSurvivesAKill)
         const QString id = QString::number(win->id);
         X11App::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
         ASSERT_TRUE(app.reachLesson(win->id));
-        QThread::msleep(800);
         ASSERT_EQ(X11App::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
                                    kBeginnerOneKeys}),
                   0);
-        QThread::msleep(1000);
+        // The card completes; the result line then gains the best the store
+        // answers with, after it has written the result. Killed once the
+        // picture rests.
+        const QRgb doneGreen = qRgb(0x10, 0xb9, 0x81);
+        (void)app.waitForImage(win->id, [&](const QImage &i) { return pixelsNear(i, doneGreen) > 1500; });
+        ASSERT_FALSE(app.waitUntilStill(win->id).isNull());
         app.grab(win->id, QStringLiteral("e2e_progress_lesson_done"));
         ::kill(pid_t(app.process().processId()), SIGKILL);
         ASSERT_TRUE(app.process().waitForFinished(10000));

@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +32,8 @@ TEST(ShellE2E, OpensTheWindowAsConfiguredAndExitsCleanlyWhenClosed)
     }
     // Position left to the window system: the program asks for none.
     EXPECT_FALSE(win->userPosition);
-    QThread::msleep(1000); // the first screen fades in
+    // The first screen fades in.
+    EXPECT_FALSE(app.waitUntilStill(win->id).isNull());
     app.screenshot(win->id, QStringLiteral("e2e_start"));
 
     app.requestClose(win->id);

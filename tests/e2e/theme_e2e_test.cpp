@@ -1,7 +1,7 @@
 #include "x11_app.h"
 
 #include <QFile>
-#include <QThread>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,24 +22,29 @@ int lightness(unsigned long rgb)
 // navy in the dark one.
 enum class Look { Light, Dark, Unclear };
 
-Look look(X11App &app, const tavimora::e2e::WindowInfo &win)
+Look lookOf(std::optional<unsigned long> pixel)
+{
+    // Pure black: the window is mapped but nothing is drawn in it yet.
+    if (!pixel || *pixel == 0)
+        return Look::Unclear;
+    const int l = lightness(*pixel);
+    return l > 200 ? Look::Light : (l < 60 ? Look::Dark : Look::Unclear);
+}
+
+// The look once the window shows a clear one other than `unlike` (a theme
+// switch fades its colours): the pixel is read until it does, or the wait runs
+// out and the look is whatever the last read shows.
+Look look(X11App &app, const tavimora::e2e::WindowInfo &win, Look unlike = Look::Unclear)
 {
     // Centre of the 44 px toggle: 16 + 22 px from the bottom right corner.
     const int cx = win.width - 38, cy = win.height - 38;
-    // The background may still be arriving for a moment after the window shows;
-    // the toggle is drawn in the first frame already, but wait until two reads
-    // agree.
-    std::optional<unsigned long> last;
-    for (int i = 0; i < 40; ++i) {
-        const auto now = app.pixel(win.id, cx, cy + 14);
-        if (now && last && *now == *last) {
-            const int l = lightness(*now);
-            return l > 200 ? Look::Light : (l < 60 ? Look::Dark : Look::Unclear);
-        }
-        last = now;
-        QThread::msleep(100);
-    }
-    return Look::Unclear;
+    QElapsedTimer t;
+    t.start();
+    Look now = Look::Unclear;
+    do {
+        now = lookOf(app.pixel(win.id, cx, cy + 14));
+    } while ((now == Look::Unclear || now == unlike) && t.elapsed() < tavimora::e2e::kWaitMs);
+    return now;
 }
 
 const char *name(Look l)
@@ -67,7 +72,8 @@ Looks runOnce(const QString &home, bool toggle, const QString &shotName)
     EXPECT_TRUE(win.has_value()) << "no window titled " << kTitle.toStdString();
     if (!win)
         return run;
-    QThread::msleep(800);
+    // The first screen fades in.
+    EXPECT_FALSE(app.waitUntilStill(win->id).isNull());
     run.atStart = look(app, *win);
     app.screenshot(win->id, shotName + QStringLiteral("_start"));
     if (toggle) {
@@ -75,8 +81,8 @@ Looks runOnce(const QString &home, bool toggle, const QString &shotName)
                                    QString::number(win->width - 38), QString::number(win->height - 38),
                                    QStringLiteral("click"), QStringLiteral("1")}),
                   0);
-        QThread::msleep(600);
-        run.afterToggle = look(app, *win);
+        run.afterToggle = look(app, *win, run.atStart);
+        EXPECT_FALSE(app.waitUntilStill(win->id).isNull());
         app.screenshot(win->id, shotName + QStringLiteral("_toggled"));
     }
     app.requestClose(win->id);

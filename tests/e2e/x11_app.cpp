@@ -154,18 +154,74 @@ bool X11App::screenshot(XWindowId w, const QString &name)
                              {QStringLiteral("-window"), QString::number(w), dir + u'/' + name + ".png"}) == 0;
 }
 
-bool X11App::reachLesson(XWindowId)
+bool X11App::reachLesson(XWindowId w)
 {
     // Home: the first Tab stop is the "Learn Typing" card. Practice menu: the
-    // back button, then its "Learn Typing" card. Each screen fades in first.
-    QThread::msleep(1000);
+    // back button, then its "Learn Typing" card. The keys reach the program in
+    // order, but each screen is let in whole before its keys, as a person would.
+    if (waitUntilStill(w).isNull())
+        return false;
     if (xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Return")}) != 0)
         return false;
-    QThread::msleep(1000);
+    if (waitUntilStill(w).isNull())
+        return false;
     if (xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}) != 0)
         return false;
-    QThread::msleep(500);
-    return true;
+    return !waitUntilStill(w).isNull();
+}
+
+QImage X11App::image(XWindowId w)
+{
+    if (!display_)
+        return {};
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display_, w, &a))
+        return {};
+    XSync(display_, False);
+    XImage *x = XGetImage(display_, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!x)
+        return {};
+    QImage out;
+    if (x->bits_per_pixel == 32 && x->red_mask == 0xff0000 && x->green_mask == 0xff00 && x->blue_mask == 0xff) {
+        out = QImage(reinterpret_cast<const uchar *>(x->data), x->width, x->height, x->bytes_per_line,
+                     QImage::Format_RGB32)
+                  .copy();
+    } else {
+        out = QImage(x->width, x->height, QImage::Format_RGB32);
+        for (int y = 0; y < x->height; ++y) {
+            for (int i = 0; i < x->width; ++i)
+                out.setPixel(i, y, QRgb(XGetPixel(x, i, y)) | 0xff000000u);
+        }
+    }
+    XDestroyImage(x);
+    return out;
+}
+
+QImage X11App::waitForImage(XWindowId w, const std::function<bool(const QImage &)> &shows, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    QImage last = image(w);
+    while (!last.isNull() && !shows(last) && t.elapsed() < timeoutMs)
+        last = image(w);
+    return last;
+}
+
+QImage X11App::waitUntilStill(XWindowId w, int timeoutMs)
+{
+    // A read takes a good part of a frame, so several equal reads in a row span
+    // several frames: an animation still running would have changed one.
+    constexpr int kEqualReads = 8;
+    QImage previous;
+    int equal = 0;
+    return waitForImage(
+            w,
+            [&](const QImage &now) {
+                equal = now == previous ? equal + 1 : 0;
+                previous = now;
+                return equal >= kEqualReads;
+            },
+            timeoutMs);
 }
 
 std::optional<unsigned long> X11App::pixel(XWindowId w, int x, int y)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <climits>
 #include <optional>
 
@@ -19,6 +20,11 @@ struct _XDisplay;
 namespace tavimora::e2e {
 
 using XWindowId = unsigned long;
+
+// How long a test waits for the program to show what it expects before it
+// fails: far longer than any step takes on a loaded machine, while an unloaded
+// one shows it at once.
+inline constexpr int kWaitMs = 15'000;
 
 struct WindowInfo {
     XWindowId id = 0;
@@ -54,10 +60,19 @@ public:
     void requestClose(XWindowId w);
     bool waitForExit(int timeoutMs, int *exitCode);
     bool screenshot(XWindowId w, const QString &name);
+    // The window's picture as the X server holds it now; null when it cannot
+    // be read.
+    QImage image(XWindowId w);
+    // Reads the window's picture until `shows` holds for it, at most
+    // `timeoutMs`, and returns the last picture read.
+    QImage waitForImage(XWindowId w, const std::function<bool(const QImage &)> &shows, int timeoutMs = kWaitMs);
+    // Reads the window's picture until it has stopped changing (several reads
+    // in a row agree): a screen's fade-in or a colour change has ended.
+    QImage waitUntilStill(XWindowId w, int timeoutMs = kWaitMs);
     // The same screenshot, read back as 32-bit RGB; null when it failed.
     QImage grab(XWindowId w, const QString &name);
     // Brings the program from its first screen to the lesson screen with the
-    // keyboard, as a user without a mouse would.
+    // keyboard, as a user without a mouse would, and waits until it is shown.
     bool reachLesson(XWindowId w);
     // The colour shown at (x, y) of the window, as 0xRRGGBB; nothing when the
     // window cannot be read.

@@ -307,7 +307,7 @@ Item {
             id: countdown
             height: Math.max(400, content.height)
             opacity: 0
-            NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
+            NumberAnimation on opacity { from: 0; to: 1; duration: 200 * Theme.durationScale }
 
             Column {
                 anchors.centerIn: parent
@@ -329,10 +329,10 @@ Item {
                     SequentialAnimation {
                         running: true
                         ParallelAnimation {
-                            NumberAnimation { target: figure; property: "scale"; from: 0.5; to: 1.15; duration: 480; easing.type: Easing.OutQuad }
-                            NumberAnimation { target: figure; property: "opacity"; from: 0; to: 1; duration: 480 }
+                            NumberAnimation { target: figure; property: "scale"; from: 0.5; to: 1.15; duration: 480 * Theme.durationScale; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: figure; property: "opacity"; from: 0; to: 1; duration: 480 * Theme.durationScale }
                         }
-                        NumberAnimation { target: figure; property: "scale"; to: 1; duration: 320; easing.type: Easing.InOutQuad }
+                        NumberAnimation { target: figure; property: "scale"; to: 1; duration: 320 * Theme.durationScale; easing.type: Easing.InOutQuad }
                     }
                 }
                 Text {
@@ -419,7 +419,7 @@ Item {
                             radius: 3
                             width: parent.width * game.timeBarPercent / 100
                             color: game.timeBarColor
-                            Behavior on width { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
+                            Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
                         }
                     }
                 }
@@ -498,7 +498,7 @@ Item {
                         radius: 20 + modelData
                         color: game.flash === "correct" ? Qt.rgba(16 / 255, 185 / 255, 129 / 255, 0.08)
                              : game.flash === "wrong" ? Qt.rgba(239 / 255, 68 / 255, 68 / 255, 0.08) : "transparent"
-                        Behavior on color { ColorAnimation { duration: 150 } }
+                        Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
                     }
                 }
 
@@ -511,16 +511,16 @@ Item {
                     border.width: 2
                     border.color: game.flash === "correct" ? "#10b981" : game.flash === "wrong" ? "#ef4444" : Theme.borderSoft
                     color: game.flash === "correct" ? "#ecfdf5" : game.flash === "wrong" ? "#fef2f2" : Theme.cardBg
-                    Behavior on color { ColorAnimation { duration: 150 } }
-                    Behavior on border.color { ColorAnimation { duration: 150 } }
+                    Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
+                    Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
                     transform: Translate { id: shake }
                     SequentialAnimation {
                         id: shakeAnimation
-                        NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 }
-                        NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 }
-                        NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 }
-                        NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 }
+                        NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale }
+                        NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale }
+                        NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale }
+                        NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale }
                     }
                     Connections {
                         target: game
@@ -626,7 +626,7 @@ Item {
                     radius: 20
                     opacity: game.streak >= 3 ? 1 : 0
                     visible: opacity > 0
-                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                    Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: "#f59e0b" }

@@ -31,7 +31,7 @@ Item {
         anchors { fill: face; topMargin: button.hovered ? 4 : 2; bottomMargin: button.hovered ? -4 : -2 }
         radius: 12
         color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, button.pressed ? 0.12 : (button.hovered ? 0.22 : 0.16))
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
 
     Rectangle {
@@ -41,7 +41,7 @@ Item {
         border.width: 1
         border.color: !button.primary && Theme.dark ? "#334155" : "transparent"
         color: button.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
     // The primary face: a gradient that deepens under the pointer.
     Rectangle {

@@ -35,7 +35,7 @@ Item {
 
     transform: Translate {
         y: button.selected || button.hovered ? -2 : 0
-        Behavior on y { NumberAnimation { duration: 150 } }
+        Behavior on y { NumberAnimation { duration: 150 * Theme.durationScale } }
     }
 
     // Soft shadow, tinted by the colour when chosen.
@@ -54,7 +54,7 @@ Item {
         border.color: button.selected ? "transparent"
                                       : (button.activeFocus ? Theme.brand600 : (button.hovered ? "#94a3b8" : "#e2e8f0"))
         color: button.hovered ? "#ffffff" : Qt.rgba(1, 1, 1, 0.88)
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
     // The chosen face, in the gradient of its colour.
     Rectangle {

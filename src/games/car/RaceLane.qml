@@ -68,7 +68,7 @@ Row {
             radius: 10
             color: lane.carBody
             opacity: 0.15
-            Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            Behavior on width { NumberAnimation { duration: 200 * Theme.durationScale; easing.type: Easing.OutQuad } }
         }
 
         RaceCar {
@@ -80,7 +80,7 @@ Row {
             x: lane.parked ? road.width * 0.02 : road.width * Math.min(95, lane.progress) / 100 - 16
             body: lane.carBody
             glass: lane.carGlass
-            Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            Behavior on x { NumberAnimation { duration: 200 * Theme.durationScale; easing.type: Easing.OutQuad } }
         }
     }
 }

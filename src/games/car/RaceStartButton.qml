@@ -25,11 +25,11 @@ Item {
             origin.y: button.height / 2
             xScale: button.hovered ? 1.01 : 1
             yScale: xScale
-            Behavior on xScale { NumberAnimation { duration: 150 } }
+            Behavior on xScale { NumberAnimation { duration: 150 * Theme.durationScale } }
         },
         Translate {
             y: button.hovered ? -3 : 0
-            Behavior on y { NumberAnimation { duration: 150 } }
+            Behavior on y { NumberAnimation { duration: 150 * Theme.durationScale } }
         }
     ]
 

@@ -439,7 +439,7 @@ Item {
                             radius: 3
                             width: parent.width * game.timePercent / 100
                             color: game.timeBarColor
-                            Behavior on width { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
+                            Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
                         }
                         Accessible.role: Accessible.ProgressBar
                         Accessible.name: "Time left: " + game.timeLeft + " seconds"
@@ -463,17 +463,17 @@ Item {
                     border.color: game.cardState === "correct" ? "#10b981"
                                 : (game.cardState === "error" ? "#ef4444" : Theme.borderSoft)
                     color: game.cardState === "correct" ? "#ecfdf5" : Theme.cardBg
-                    Behavior on border.color { ColorAnimation { duration: 150 } }
-                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
+                    Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
                     transform: Translate { id: shake }
                     SequentialAnimation {
                         id: shakeAnimation
                         // 0, -6, +6, -4, 0 px over 0.3 s.
-                        NumberAnimation { target: shake; property: "x"; to: -6; duration: 75; easing.type: Easing.OutQuad }
-                        NumberAnimation { target: shake; property: "x"; to: 6; duration: 75; easing.type: Easing.OutQuad }
-                        NumberAnimation { target: shake; property: "x"; to: -4; duration: 75; easing.type: Easing.OutQuad }
-                        NumberAnimation { target: shake; property: "x"; to: 0; duration: 75; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
                     }
                     Connections {
                         target: game
@@ -579,7 +579,7 @@ Item {
                                     GradientStop { position: 0; color: "#4263eb" }
                                     GradientStop { position: 1; color: "#5c7cfa" }
                                 }
-                                Behavior on width { NumberAnimation { duration: 150 } }
+                                Behavior on width { NumberAnimation { duration: 150 * Theme.durationScale } }
                             }
                         }
 
@@ -609,7 +609,7 @@ Item {
                     z: 2
                     visible: opacity > 0
                     opacity: game.streak >= 3 ? 1 : 0
-                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                    Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: "#f59e0b" }

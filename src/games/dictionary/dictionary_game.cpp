@@ -117,19 +117,6 @@ DictionaryGame::~DictionaryGame()
     scheduler_->cancel(flashTimer_);
 }
 
-bool DictionaryGame::setTimeSources(Scheduler &scheduler, RandomSource &random)
-{
-    if (state_ == State::Playing)
-        return false;
-    // Only a flash that outlived its round can still be pending; it ends now.
-    scheduler_->cancel(flashTimer_);
-    flashTimer_ = Scheduler::kNoTimer;
-    setFlashing(false);
-    scheduler_ = &scheduler;
-    random_ = &random;
-    return true;
-}
-
 bool DictionaryGame::loadWith(std::function<DictionaryLoad()> load)
 {
     if (!loading_)

@@ -109,11 +109,6 @@ public:
     DictionaryGame(Scheduler &scheduler, RandomSource &random, QObject *parent = nullptr);
     ~DictionaryGame() override;
 
-    // For window tests of the screen, which creates its own game: hands time
-    // and chance to the test's fakes. Both must outlive the game. Refused
-    // (false) while a round is being played, whose clock runs on the old one.
-    bool setTimeSources(Scheduler &scheduler, RandomSource &random);
-
     // Reads the dictionary in the background with `load`. Only the first read
     // of a game counts; later calls do nothing and return false.
     bool loadWith(std::function<DictionaryLoad()> load);

@@ -245,7 +245,7 @@ Item {
                                                           : (game.timePercent > 10 ? "#FBBF24" : "#EF4444")
                         Behavior on shown {
                             enabled: game.gameState === "playing"
-                            NumberAnimation { duration: 1000; easing.type: Easing.Linear }
+                            NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear }
                         }
                         width: parent.width
                         height: 6

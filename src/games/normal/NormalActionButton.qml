@@ -26,7 +26,7 @@ Item {
     Keys.onEnterPressed: activated()
     Keys.onSpacePressed: activated()
 
-    transform: Translate { y: button.hovered && !button.pressed ? -1 : 0; Behavior on y { NumberAnimation { duration: 150 } } }
+    transform: Translate { y: button.hovered && !button.pressed ? -1 : 0; Behavior on y { NumberAnimation { duration: 150 * Theme.durationScale } } }
 
     // Shadow: two soft layers in the button's own colour.
     readonly property color shadowColor: finished ? "#10b981" : "#4263eb"

@@ -350,7 +350,7 @@ Item {
                                         height: parent.height
                                         radius: 4
                                         width: parent.width * game.progress / 100
-                                        Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+                                        Behavior on width { NumberAnimation { duration: 300 * Theme.durationScale; easing.type: Easing.OutCubic } }
                                         gradient: Gradient {
                                             orientation: Gradient.Horizontal
                                             GradientStop { position: 0; color: game.textComplete ? "#34d399" : "#748ffc" }
@@ -488,7 +488,7 @@ Item {
                                     border.width: 2
                                     border.color: game.wrongKey ? "#ef4444"
                                                 : input.activeFocus ? "#748ffc" : Theme.borderSurface200
-                                    Behavior on border.color { ColorAnimation { duration: 150 } }
+                                    Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
                                 }
 
                                 Flickable {

@@ -19,7 +19,7 @@ Rectangle {
     color: hot ? "#fef2f2" : (hover.hovered ? Theme.bgSurface50Hover : Theme.cardBg)
     border.width: activeFocus ? 2 : 1
     border.color: activeFocus ? Theme.brand400 : (hot ? "#fecaca" : Theme.borderSurface200)
-    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Button

@@ -21,6 +21,6 @@ Rectangle {
         width: parent.width * bar.percent / 100
         visible: width > 0.5
         color: bar.tone === "normal" ? "#5c7cfa" : bar.tone === "warning" ? "#fbbf24" : "#ef4444"
-        Behavior on width { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
+        Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
     }
 }

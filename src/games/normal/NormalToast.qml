@@ -18,7 +18,7 @@ Item {
 
     opacity: 0
     Component.onCompleted: opacity = 1
-    Behavior on opacity { NumberAnimation { duration: 200 } }
+    Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
 
     Rectangle {
         anchors { fill: face; topMargin: 6; bottomMargin: -12; leftMargin: -6; rightMargin: -6 }

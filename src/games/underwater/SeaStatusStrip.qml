@@ -146,7 +146,7 @@ Rectangle {
                 radius: parent.radius
                 width: strip.playing ? parent.width * percent / 100 : 0
                 color: percent > 30 ? "#06B6D4" : percent > 10 ? "#FBBF24" : "#F43F5E"
-                Behavior on width { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
+                Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
             }
         }
     }

@@ -7,14 +7,24 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "common/time_sources.h"
+#include "fake_scheduler.h"
 #include "keyboard/text_units.h"
+#include "scripted_random.h"
 #include "screens/theme_controller.h"
 
+#include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 using tavimora::ui::AccessibleNode;
 using tavimora::ui::UiApp;
@@ -23,13 +33,13 @@ namespace {
 
 QList<AccessibleNode> treeOf(UiApp &app)
 {
-    app.settle(60); // one frame at least, which brings the tree up to date
+    (void)app.waitForFrame(); // a frame brings the tree up to date
     return tavimora::ui::accessibleNodes(app.window());
 }
 
 ::testing::AssertionResult treeIsClean(UiApp &app, const char *where)
 {
-    app.settle(60);
+    (void)app.waitForFrame();
     const QStringList faults = tavimora::ui::accessibilityFaults(app.window());
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();
@@ -95,7 +105,7 @@ QList<QQuickItem *> tabCycle(UiApp &app)
             break;
         cycle << item;
     }
-    app.settle(30);
+    (void)app.waitForFrame();
     return cycle;
 }
 
@@ -104,6 +114,12 @@ QString nameOf(QQuickItem *item)
     tavimora::ui::activateAccessibility();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool isChecked(QQuickItem *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return iface && iface->state().checked;
 }
 
 // Every control Tab reaches is on screen, named, and the order reads like the
@@ -171,8 +187,7 @@ TEST(AccessibilityUi, HomeAndMenusShowTheirControlsInScreenOrder)
         SCOPED_TRACE(route);
         ASSERT_TRUE(tabTo(app, QStringLiteral("card:") + QLatin1String(route)));
         app.key(Qt::Key_Return);
-        app.settle(450);
-        ASSERT_TRUE(tavimora::ui::shown(app, "backButton"));
+        ASSERT_EVENTUALLY(tavimora::ui::shown(app, "backButton") && !tavimora::ui::shown(app, "homeTitle"));
         const QList<AccessibleNode> menu = treeOf(app);
         // The home screen's footer is not on the menus.
         EXPECT_EQ(named(menu, QStringLiteral("Version 1.0")), nullptr) << tavimora::ui::describeTree(menu).toStdString();
@@ -180,8 +195,7 @@ TEST(AccessibilityUi, HomeAndMenusShowTheirControlsInScreenOrder)
         EXPECT_TRUE(focusOrderReadsLikeTheScreen(tabCycle(app), route));
         ASSERT_TRUE(tabTo(app, QStringLiteral("backButton")));
         app.key(Qt::Key_Space);
-        app.settle(450);
-        ASSERT_NE(app.find(QStringLiteral("homeTitle")), nullptr);
+        ASSERT_EVENTUALLY(app.find(QStringLiteral("homeTitle")) != nullptr);
     }
 }
 
@@ -192,10 +206,10 @@ TEST(AccessibilityUi, LessonSaysThePlaceTheNextKeyAndEachMessageOnlyWhileShown)
     for (const char *card : {"card:/learn-typing", "card:/learn"}) {
         ASSERT_TRUE(tabTo(app, QString::fromLatin1(card)));
         app.key(Qt::Key_Return);
-        app.settle(450);
+        ASSERT_EVENTUALLY(!tavimora::ui::shown(app, "homeTitle") && tavimora::ui::shown(app, "backButton"));
     }
-    QObject *session = app.findObject(QStringLiteral("lessonSession"));
-    ASSERT_NE(session, nullptr);
+    QObject *session = nullptr;
+    ASSERT_EVENTUALLY((session = app.findObject(QStringLiteral("lessonSession"))) != nullptr);
     QQuickItem *keyboard = app.find(QStringLiteral("keyboardBox"));
     ASSERT_NE(keyboard, nullptr);
     keyboard = keyboard->parentItem();
@@ -263,6 +277,53 @@ TEST(AccessibilityUi, LessonSaysThePlaceTheNextKeyAndEachMessageOnlyWhileShown)
     EXPECT_TRUE(treeIsClean(app, "lesson complete"));
 }
 
+// A card laid over a label hides it from the reader as from the eye; a card
+// that lets it show through, or covers only part of it, or has gone, does not.
+TEST(AccessibilityUi, ALabelUnderAnOpaqueCardIsNotExposed)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    QQmlEngine *engine = qmlEngine(app.findObject(QStringLiteral("screenLoader")));
+    ASSERT_NE(engine, nullptr);
+    QQmlComponent component(engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            anchors.fill: parent
+            z: 1000
+            Text { x: 60; y: 60; text: "Under the card"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+            Rectangle { objectName: "cover"; x: 20; y: 20; width: 300; height: 120; radius: 16; color: "#ffffff" }
+            Text { x: 60; y: 300; text: "Beside the card"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
+    auto *overlay = qobject_cast<QQuickItem *>(scene.get());
+    overlay->setParentItem(app.window()->contentItem());
+    QQuickItem *cover = overlay->findChild<QQuickItem *>(QStringLiteral("cover"));
+    ASSERT_NE(cover, nullptr);
+    const auto exposed = [&](const char *name) { return named(treeOf(app), QString::fromLatin1(name)) != nullptr; };
+
+    EXPECT_FALSE(exposed("Under the card"));
+    EXPECT_TRUE(exposed("Beside the card"));
+    EXPECT_TRUE(treeIsClean(app, "covered"));
+
+    cover->setProperty("color", QColor(255, 255, 255, 200)); // the label shows through
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setProperty("color", QColor(Qt::white));
+    EXPECT_FALSE(exposed("Under the card"));
+    cover->setWidth(80); // covers its start only
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setWidth(300);
+    EXPECT_FALSE(exposed("Under the card"));
+    cover->setVisible(false);
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setVisible(true);
+    cover->setZ(-1); // now drawn first, under the label
+    EXPECT_TRUE(exposed("Under the card"));
+    EXPECT_TRUE(treeIsClean(app, "uncovered"));
+}
+
 struct GameCase {
     const char *route;
     const char *model;
@@ -276,18 +337,34 @@ class GameFromTheKeyboard : public ::testing::TestWithParam<GameCase> {};
 TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
 {
     const GameCase &c = GetParam();
+    // Rounds run on a fake clock, declared before the window so that it
+    // outlives the game the window makes; the view's frames read it too.
+    tavimora::test::FakeScheduler clock;
+    tavimora::test::ScriptedRandom random;
+    for (int i = 0; i < 100'000; ++i)
+        random.push(std::fmod(0.13 + i * 0.618034, 1.0));
+    tavimora::TimeSources::Override fakeTime(&clock, &random);
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    app.window()->resize(1400, 900);
-    app.settle(200);
+    tavimora::ui::resize(app, 1400, 900);
     ASSERT_TRUE(tabTo(app, QStringLiteral("card:/game")));
     app.key(Qt::Key_Space);
-    app.settle(450);
+    ASSERT_EVENTUALLY(tavimora::ui::shown(app, "card:/game/bird"));
     ASSERT_TRUE(tabTo(app, QStringLiteral("card:") + QLatin1String(c.route)));
     app.key(Qt::Key_Return);
-    app.settle(600);
-    QObject *game = app.findObject(QString::fromLatin1(c.model));
-    ASSERT_NE(game, nullptr);
+    QObject *game = nullptr;
+    ASSERT_EVENTUALLY((game = app.findObject(QString::fromLatin1(c.model))) != nullptr);
+    ASSERT_TRUE(app.waitForFrame());
+    // The game's time on by `ms`, in the frames its view would give it.
+    const bool framed = game->metaObject()->indexOfMethod("advanceFrame(double)") >= 0;
+    const auto run = [&](int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            clock.advance(50);
+            if (framed)
+                QMetaObject::invokeMethod(game, "advanceFrame", Q_ARG(double, double(clock.nowMs())));
+        }
+        QCoreApplication::processEvents();
+    };
     EXPECT_TRUE(treeIsClean(app, "game menu"));
 
     // Every difficulty and the start are in the Tab order, in screen order.
@@ -303,25 +380,26 @@ TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
         // The last difficulty is chosen with Space.
         ASSERT_TRUE(tabTo(app, difficulties.last()));
         app.key(Qt::Key_Space);
-        app.settle(100);
+        EXPECT_EVENTUALLY(isChecked(focused(app)));
     }
 
     // Data the start needs (the dictionary) may still be loading.
+    // Until it has loaded, the start does nothing; each try waits for the game
+    // to leave its menu, and stops waiting as soon as it does.
     bool started = false;
     for (int i = 0; i < 30 && !started; ++i) {
-        if (tabTo(app, QString::fromLatin1(c.start))) {
+        if (tabTo(app, QString::fromLatin1(c.start)))
             app.key(Qt::Key_Return);
-            app.settle(150);
-            started = gameState(game) != QLatin1String("menu");
-        } else {
-            app.settle(200);
-        }
+        started = tavimora::ui::waitUntil([&] { return gameState(game) != QLatin1String("menu"); }, 1000);
     }
     ASSERT_TRUE(started) << gameState(game).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gameState(game) == QLatin1String("playing"); }, 5000));
+    // The car's countdown, then a little play: things to see on the screen.
+    for (int i = 0; i < 200 && gameState(game) != QLatin1String("playing"); ++i)
+        run(50);
+    EXPECT_EQ(gameState(game), QStringLiteral("playing"));
+    run(600);
 
     // Playing: the figures are named values, the strip is one node.
-    app.settle(600);
     QList<AccessibleNode> tree = treeOf(app);
     const bool scoreNamed = std::any_of(tree.begin(), tree.end(), [&](const AccessibleNode &n) {
         return n.name.startsWith(QLatin1String("Score")) || n.name.startsWith(QLatin1String("Correct"));
@@ -360,8 +438,10 @@ TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
     // The fruit game takes every key while it runs, Tab too: the way out is
     // its result card, once the fruits have fallen.
     if (QLatin1String(c.model) == QLatin1String("fruitGame")) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gameState(game) == QLatin1String("finished"); }, 40000));
-        app.settle(300);
+        for (int i = 0; i < 2400 && gameState(game) != QLatin1String("finished"); ++i)
+            run(50);
+        ASSERT_EQ(gameState(game), QStringLiteral("finished"));
+        ASSERT_EVENTUALLY(tavimora::ui::shown(app, "fruitPlayAgain"));
         EXPECT_TRUE(treeIsClean(app, "result"));
         ASSERT_TRUE(tabTo(app, QStringLiteral("fruitPlayAgain")));
         EXPECT_EQ(nameOf(focused(app)), QStringLiteral("Play Again"));
@@ -370,8 +450,7 @@ TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
     // Back to the games menu from the keyboard.
     ASSERT_TRUE(tabTo(app, QStringLiteral("backButton")));
     app.key(Qt::Key_Return);
-    app.settle(450);
-    EXPECT_NE(app.find(QStringLiteral("card:/game/bird")), nullptr);
+    EXPECT_EVENTUALLY(app.find(QStringLiteral("card:/game/bird")) != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,6 +19,7 @@
 using tavimora::ui::UiApp;
 using tavimora::ui::shown;
 using tavimora::ui::click;
+using tavimora::ui::waitUntil;
 using tavimora::ui::textOf;
 
 namespace {
@@ -27,13 +28,11 @@ namespace {
 // Opens the bird screen in a window `width` px wide; nullptr on failure.
 QObject *openBirdScreen(UiApp &app, int width, int height)
 {
-    app.window()->resize(width, height);
-    app.settle(100);
+    tavimora::ui::resize(app, width, height);
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     if (!loader)
         return nullptr;
-    app.openRoute(QStringLiteral("/game/bird"), 0);
-    app.settle(400);
+    app.openRoute(QStringLiteral("/game/bird"));
     return app.findObject(QStringLiteral("birdGame"));
 }
 
@@ -67,7 +66,7 @@ bool playRound(UiApp &app, QObject *game, tavimora::test::FakeScheduler &clock, 
             clock.advance(50);
             QMetaObject::invokeMethod(game, "advanceFrame", Q_ARG(double, double(clock.nowMs())));
         }
-        app.settle(1);
+        QCoreApplication::processEvents();
         if (hit)
             hitNextTarget(app, game);
     }
@@ -80,7 +79,7 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
 {
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
+    app.setTheme(QStringLiteral("light"));
     QObject *game = openBirdScreen(app, 1400, 900);
     ASSERT_NE(game, nullptr);
 
@@ -99,8 +98,8 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     click(app, "difficulty-medium");
     EXPECT_EQ(game->property("difficulty").toString(), QStringLiteral("medium"));
     click(app, "startBirdTyping");
-    app.settle(100);
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    ASSERT_TRUE(app.waitForFrame()); // the arena is laid out at the next polish
     EXPECT_TRUE(shown(app, "birdArena"));
     EXPECT_TRUE(shown(app, "birdKeyboardStrip"));
     EXPECT_FALSE(shown(app, "birdMenu"));
@@ -116,29 +115,28 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     QObject *frames = app.findObject(QStringLiteral("birdFrames"));
     ASSERT_NE(frames, nullptr);
     const int frame0 = frames->property("currentFrame").toInt();
-    app.settle(2500);
-    EXPECT_GT(frames->property("currentFrame").toInt(), frame0);
     QObject *birds = game->property("birds").value<QObject *>();
     ASSERT_NE(birds, nullptr);
+    // This round runs on the real clock: birds come one by one.
+    EXPECT_TRUE(waitUntil([&] { return birds->property("count").toInt() >= 2; }));
+    EXPECT_GT(frames->property("currentFrame").toInt(), frame0);
     EXPECT_GE(birds->property("count").toInt(), 2);
     EXPECT_TRUE(shown(app, "balloonCharacter"));
 
     ASSERT_TRUE(hitNextTarget(app, game));
-    app.settle(60);
     EXPECT_EQ(game->property("score").toInt(), 10);
     app.screenshot(QStringLiteral("bird_play_1400_light"));
 
     app.type(QStringLiteral("7")); // no digits on Medium: a miss lights the 7 key
-    app.settle(60);
     EXPECT_EQ(game->property("mistakes").toInt(), 1);
     EXPECT_EQ(typedLook(app, QStringLiteral("7")), -1);
     QQuickItem *typed = app.find(QStringLiteral("statusValue-Typed"));
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->property("text").toString(), QStringLiteral("\u1047"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    app.setTheme(QStringLiteral("dark"));
     app.screenshot(QStringLiteral("bird_play_1400_dark"));
-    app.settle(400); // the 280 ms feedback has cleared
-    EXPECT_EQ(typedLook(app, QStringLiteral("7")), 0);
+    // The 280 ms feedback clears.
+    EXPECT_EVENTUALLY_EQ(typedLook(app, QStringLiteral("7")), 0);
 
     // Tab and Escape are not the game's: they change nothing.
     const int mistakes = game->property("mistakes").toInt();
@@ -147,25 +145,20 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
     EXPECT_EQ(game->property("mistakes").toInt(), mistakes);
 
     // Narrower window: no status strip, a lower arena measured again.
-    app.window()->resize(1100, 800);
-    app.settle(300);
+    tavimora::ui::resize(app, 1100, 800);
     EXPECT_FALSE(shown(app, "birdStatusStrip"));
     EXPECT_EQ(arena->height(), 250); // 33 % of 800 px, at most 250 px
-    EXPECT_EQ(game->property("arenaHeight").toInt(), 246);
-    EXPECT_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
-    app.settle(1500);
-    hitNextTarget(app, game);
-    app.settle(60);
+    EXPECT_EVENTUALLY_EQ(game->property("arenaHeight").toInt(), 246);
+    EXPECT_EVENTUALLY_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
+    EXPECT_TRUE(waitUntil([&] { return hitNextTarget(app, game); }));
     app.screenshot(QStringLiteral("bird_play_1100_dark"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    app.settle(200);
+    app.setTheme(QStringLiteral("light"));
     app.screenshot(QStringLiteral("bird_play_1100_light"));
 
     // The widest size class: larger birds, strip keys and status text.
-    app.window()->resize(1600, 1000);
-    app.settle(300);
-    EXPECT_TRUE(shown(app, "birdStatusStrip"));
-    EXPECT_EQ(arena->height(), 360); // 40 % of 1000 px, at most 360 px
+    tavimora::ui::resize(app, 1600, 1000);
+    EXPECT_EVENTUALLY(shown(app, "birdStatusStrip"));
+    EXPECT_EVENTUALLY_EQ(arena->height(), 360); // 40 % of 1000 px, at most 360 px
     app.screenshot(QStringLiteral("bird_play_1600_light"));
 }
 
@@ -182,7 +175,7 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
     tavimora::TimeSources::Override fakeTime(&clock, &random);
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    app.setTheme(QStringLiteral("dark"));
     QObject *game = openBirdScreen(app, 1400, 900);
     ASSERT_NE(game, nullptr);
     click(app, "startBirdTyping");
@@ -194,34 +187,30 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
             clock.advance(50);
             QMetaObject::invokeMethod(game, "advanceFrame", Q_ARG(double, double(clock.nowMs())));
         }
-        app.settle(1);
+        QCoreApplication::processEvents();
         hitNextTarget(app, game);
     }
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
-    app.settle(300);
-    EXPECT_TRUE(shown(app, "birdResult"));
+    EXPECT_EVENTUALLY(shown(app, "birdResult"));
     EXPECT_FALSE(shown(app, "birdArena"));
     QQuickItem *resultTitle = app.find(QStringLiteral("birdResultTitle"));
     ASSERT_NE(resultTitle, nullptr);
     EXPECT_EQ(resultTitle->property("text").toString(), game->property("resultTitle").toString());
     EXPECT_GT(game->property("score").toInt(), 0);
     app.screenshot(QStringLiteral("bird_result_1400_dark"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    app.settle(200);
+    app.setTheme(QStringLiteral("light"));
     app.screenshot(QStringLiteral("bird_result_1400_light"));
 
     const int score = game->property("score").toInt();
     click(app, "settingsButton");
-    app.settle(200);
-    EXPECT_TRUE(shown(app, "birdMenu"));
+    EXPECT_EVENTUALLY(shown(app, "birdMenu"));
     EXPECT_EQ(game->property("score").toInt(), score); // the strip keeps the last game
     QQuickItem *scoreChip = app.find(QStringLiteral("statusValue-Score"));
     ASSERT_NE(scoreChip, nullptr);
     EXPECT_EQ(scoreChip->property("text").toString(), QString::number(score));
     QQuickItem *fill = app.find(QStringLiteral("birdTimeBarFill"));
     ASSERT_NE(fill, nullptr);
-    app.settle(1100);
-    EXPECT_EQ(fill->width(), 0);
+    EXPECT_EVENTUALLY_EQ(fill->width(), 0);
 
     // Back to the games menu.
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
@@ -268,8 +257,7 @@ TEST(BirdUi, TheResultCardSaysNewBestThenTheBestToBeat)
     EXPECT_TRUE(card->mapRectToScene(card->boundingRect()).contains(lineRect));
     EXPECT_LE(lineRect.bottom(), tile->mapRectToScene(tile->boundingRect()).top());
     app.screenshot(QStringLiteral("bird_result_best_new_light"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    app.settle(200);
+    app.setTheme(QStringLiteral("dark"));
     app.screenshot(QStringLiteral("bird_result_best_new_dark"));
 
     // A round that takes nothing leaves the first one's best standing.
@@ -281,8 +269,7 @@ TEST(BirdUi, TheResultCardSaysNewBestThenTheBestToBeat)
     EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(app, "bestLine") == best; }, 5000))
         << textOf(app, "bestLine").toStdString();
     app.screenshot(QStringLiteral("bird_result_best_dark"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    app.settle(200);
+    app.setTheme(QStringLiteral("light"));
     app.screenshot(QStringLiteral("bird_result_best_light"));
 }
 

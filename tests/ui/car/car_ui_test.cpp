@@ -1,10 +1,10 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "key_presses.h"
 #include "keyboard/key_map.h"
 #include "screens/theme_controller.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -13,44 +13,19 @@
 using tavimora::ui::UiApp;
 using tavimora::ui::textOf;
 using tavimora::ui::click;
+using tavimora::test::keysFor;
 
 namespace {
-
-// Presses that type `target`: at each step the key whose output covers the
-// longest part of what is left.
-QStringList keysFor(const QString &target)
-{
-    QStringList keys;
-    qsizetype at = 0;
-    while (at < target.size()) {
-        QString best;
-        qsizetype bestLength = 0;
-        for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
-            if (e.output.size() > bestLength && target.mid(at).startsWith(e.output)) {
-                best = e.key;
-                bestLength = e.output.size();
-            }
-        }
-        if (bestLength == 0)
-            return {};
-        keys << best;
-        at += bestLength;
-    }
-    return keys;
-}
 
 QString state(QObject *game)
 {
     return game->property("state").toString();
 }
 
-bool waitForState(UiApp &app, QObject *game, const QString &wanted, int timeoutMs)
+// The race runs on the real clock: the countdown takes its three seconds.
+bool waitForState(QObject *game, const QString &wanted)
 {
-    QElapsedTimer t;
-    t.start();
-    while (state(game) != wanted && t.elapsed() < timeoutMs)
-        app.settle(20);
-    return state(game) == wanted;
+    return tavimora::ui::waitUntil([&] { return state(game) == wanted; });
 }
 
 void typeTarget(UiApp &app, QObject *game)
@@ -70,11 +45,10 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     const QString theme = QString::fromLatin1(GetParam());
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    tavimora::ThemeController::instance()->setTheme(theme);
+    app.setTheme(theme);
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     ASSERT_NE(loader, nullptr);
-    app.openRoute(QStringLiteral("/game/car"), 0);
-    app.settle(500);
+    app.openRoute(QStringLiteral("/game/car"));
     QObject *game = app.findObject(QStringLiteral("raceGame"));
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(state(game), QStringLiteral("menu"));
@@ -83,31 +57,27 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     // Keys on the menu do nothing; a difficulty click only selects.
     app.type(QStringLiteral("u"));
     click(app, "difficulty_easy");
-    app.settle(300);
     EXPECT_EQ(game->property("difficultyKey").toString(), QStringLiteral("easy"));
     EXPECT_EQ(state(game), QStringLiteral("menu"));
     app.screenshot(QStringLiteral("car_menu_") + theme);
 
     click(app, "startRaceButton");
-    app.settle(300);
     EXPECT_EQ(state(game), QStringLiteral("countdown"));
     EXPECT_EQ(textOf(app, "countdownFigure"), QStringLiteral("3"));
     app.screenshot(QStringLiteral("car_countdown_") + theme);
-    ASSERT_TRUE(waitForState(app, game, QStringLiteral("playing"), 4000));
+    ASSERT_TRUE(waitForState(game, QStringLiteral("playing")));
     EXPECT_EQ(game->property("timeLeft").toInt(), 70);
     EXPECT_NE(app.find(QStringLiteral("raceTrack")), nullptr);
 
     // A wrong key, then three correct ones: the streak badge shows.
     app.key(Qt::Key_Return);
-    app.settle(50);
     EXPECT_EQ(game->property("errors").toInt(), 1);
     EXPECT_EQ(game->property("flash").toString(), QStringLiteral("wrong"));
     for (int i = 0; i < 3; ++i)
         typeTarget(app, game);
     EXPECT_EQ(game->property("streak").toInt(), 3);
     EXPECT_EQ(game->property("correctKeys").toInt(), 3);
-    app.settle(120);
-    EXPECT_TRUE(app.find(QStringLiteral("streakBadge")) != nullptr);
+    EXPECT_EVENTUALLY(app.find(QStringLiteral("streakBadge")) != nullptr);
     app.screenshot(QStringLiteral("car_race_") + theme);
 
     // Skip to a stacked letter and type its first key: shown as typed, the car waits.
@@ -117,7 +87,6 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     ASSERT_GE(stacked.size(), 2);
     const double before = game->property("playerProgress").toDouble();
     app.type(stacked.first());
-    app.settle(400);
     EXPECT_EQ(game->property("typed").toString(), tavimora::mapKey(stacked.first()));
     EXPECT_EQ(textOf(app, "promptTyped"), game->property("typed").toString());
     EXPECT_EQ(game->property("playerProgress").toDouble(), before);
@@ -125,7 +94,6 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
 
     // A key that does not continue it is a wrong key and drops the typed part.
     app.key(Qt::Key_Return);
-    app.settle(100);
     EXPECT_EQ(game->property("typed").toString(), QString());
     EXPECT_EQ(game->property("errors").toInt(), 2);
     EXPECT_EQ(game->property("flash").toString(), QStringLiteral("wrong"));
@@ -138,11 +106,10 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     // The learner finishes well before the computer car can.
     for (int i = 0; i < 20 && state(game) == QLatin1String("playing"); ++i)
         typeTarget(app, game);
-    ASSERT_TRUE(waitForState(app, game, QStringLiteral("finished"), 1000));
-    app.settle(450);
+    ASSERT_TRUE(waitForState(game, QStringLiteral("finished")));
     const int correct = game->property("correctKeys").toInt();
     const int score = game->property("score").toInt();
-    EXPECT_EQ(textOf(app, "resultTitle"), QStringLiteral("Victory!"));
+    EXPECT_EVENTUALLY_EQ(textOf(app, "resultTitle"), QStringLiteral("Victory!"));
     EXPECT_EQ(textOf(app, "resultLine"), QStringLiteral("You crossed the finish line!"));
     // The Correct figure counts keys: streak bonuses put score / 10 above it.
     EXPECT_EQ(textOf(app, "resultCorrectValue"), QString::number(correct));
@@ -156,8 +123,7 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     app.type(QStringLiteral("u"));
     EXPECT_EQ(game->property("correctKeys").toInt(), correct);
     click(app, "changeDifficultyButton");
-    app.settle(300);
-    EXPECT_EQ(state(game), QStringLiteral("menu"));
+    EXPECT_EVENTUALLY_EQ(state(game), QStringLiteral("menu"));
     EXPECT_EQ(game->property("difficultyKey").toString(), QStringLiteral("easy"));
 
 }

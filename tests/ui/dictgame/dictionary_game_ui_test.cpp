@@ -1,9 +1,10 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "common/time_sources.h"
 #include "fake_scheduler.h"
 #include "games/dictionary/dictionary_game.h"
-#include "keyboard/key_map.h"
+#include "key_presses.h"
 #include "keyboard/text_units.h"
 #include "scripted_random.h"
 #include "screens/theme_controller.h"
@@ -17,33 +18,12 @@
 
 using tavimora::DictionaryGame;
 using tavimora::ui::UiApp;
+using tavimora::test::keysPerCodePoint;
 using tavimora::ui::textOf;
 using tavimora::ui::click;
 
 namespace {
 
-
-// The key values that type `word` one code point at a time; empty when some
-// code point has no key of its own.
-QStringList keysFor(const QString &word)
-{
-    QStringList keys;
-    for (QChar c : word) {
-        if (c == u' ') {
-            keys << QStringLiteral(" ");
-            continue;
-        }
-        QString found;
-        for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
-            if (e.output == QString(c))
-                found = e.key;
-        }
-        if (found.isEmpty())
-            return {};
-        keys << found;
-    }
-    return keys;
-}
 
 void press(UiApp &app, const QString &keyValue)
 {
@@ -55,8 +35,7 @@ void press(UiApp &app, const QString &keyValue)
 
 void setTheme(UiApp &app, const char *theme)
 {
-    tavimora::ThemeController::instance()->setTheme(QString::fromLatin1(theme));
-    app.settle(250);
+    app.setTheme(QString::fromLatin1(theme));
 }
 
 // Opens the game screen in the program's window and waits for the dictionary.
@@ -65,14 +44,12 @@ DictionaryGame *openGame(UiApp &app)
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     if (!loader)
         return nullptr;
-    app.openRoute(QStringLiteral("/game/dictionary"), 0);
-    app.settle(50);
+    app.openRoute(QStringLiteral("/game/dictionary"));
     auto *game = qobject_cast<DictionaryGame *>(app.findObject(QStringLiteral("dictionaryGame")));
     if (!game)
         return nullptr;
-    if (!QTest::qWaitFor([&] { return !game->loading(); }, 10'000))
+    if (!tavimora::ui::waitUntil([&] { return !game->loading(); }))
         return nullptr;
-    app.settle(350); // the fade-in
     return game;
 }
 
@@ -87,7 +64,7 @@ QList<int> pickWords(const DictionaryGame &game)
     for (int i = 0; i < int(pool.size()) && picks.size() < 3; ++i) {
         const tavimora::DictionaryEntry &e = game.entries()[pool[i]];
         const QStringList graphemes = tavimora::splitGraphemes(e.word);
-        if (keysFor(e.word).isEmpty() || e.meaning.isEmpty() || graphemes.size() < 2 || seen.contains(e.word))
+        if (keysPerCodePoint(e.word).isEmpty() || e.meaning.isEmpty() || graphemes.size() < 2 || seen.contains(e.word))
             continue;
         if (picks.isEmpty() && graphemes.front().size() < 2)
             continue;
@@ -103,15 +80,16 @@ QList<int> pickWords(const DictionaryGame &game)
 // clock and the result card, in both themes.
 TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
 {
-    // Declared before the window so that they outlive the game it holds.
+    // The round runs on a fake clock and scripted draws; declared before the
+    // window so that they outlive the game it holds.
     tavimora::test::FakeScheduler scheduler;
     tavimora::test::ScriptedRandom random;
+    tavimora::TimeSources::Override fakeTime(&scheduler, &random);
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
     setTheme(app, "light");
     DictionaryGame *game = openGame(app);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(game->setTimeSources(scheduler, random));
 
     // Menu.
     ASSERT_NE(app.find(QStringLiteral("gameMenu")), nullptr);
@@ -122,11 +100,9 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     app.screenshot(QStringLiteral("dictgame_menu_light"));
 
     click(app, app.find(QStringLiteral("difficulty_hard")));
-    app.settle(50);
     EXPECT_EQ(textOf(app, "difficultyDescription"), QStringLiteral("All words, 60 seconds"));
     EXPECT_EQ(textOf(app, "poolSize"), locale.toString(int(game->pools()[2].size())));
     click(app, app.find(QStringLiteral("difficulty_easy")));
-    app.settle(50);
     EXPECT_EQ(game->difficultyIndex(), 0);
 
     // Keys on the menu leave the game alone.
@@ -141,7 +117,6 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     random.push({drawOf(picks[0]), drawOf(picks[1]), drawOf(picks[2]), drawOf(picks[0])});
 
     click(app, app.find(QStringLiteral("startButton")));
-    app.settle(200);
     ASSERT_EQ(game->state(), QStringLiteral("playing"));
     ASSERT_NE(app.find(QStringLiteral("playScreen")), nullptr);
     EXPECT_EQ(textOf(app, "typedText"), QStringLiteral("Type the word..."));
@@ -150,17 +125,15 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
 
     // Part of the first word, with its first grapheme whole.
     const QString first = game->word();
-    const QStringList firstKeys = keysFor(first);
+    const QStringList firstKeys = keysPerCodePoint(first);
     const int firstGrapheme = int(tavimora::splitGraphemes(first).front().size());
     for (int i = 0; i < firstGrapheme; ++i)
         press(app, firstKeys[i]);
-    app.settle(100);
     EXPECT_EQ(game->typed(), first.left(firstGrapheme));
     EXPECT_EQ(game->currentCell(), 1);
     app.screenshot(QStringLiteral("dictgame_typing_light"));
 
     app.key(Qt::Key_Return);
-    app.settle(350);
     EXPECT_NE(app.find(QStringLiteral("wrongKeyMessage")), nullptr);
     EXPECT_EQ(game->misses(), 1);
     app.screenshot(QStringLiteral("dictgame_wrong_key_light"));
@@ -168,7 +141,6 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     // The rest: the word is done and the card flashes.
     for (int i = firstGrapheme; i < firstKeys.size(); ++i)
         press(app, firstKeys[i]);
-    app.settle(120);
     EXPECT_EQ(game->words(), 1);
     EXPECT_EQ(game->cardState(), QStringLiteral("correct"));
     EXPECT_EQ(app.find(QStringLiteral("wrongKeyMessage")), nullptr);
@@ -177,11 +149,10 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
 
     // Two more words make a streak of 3, which shows its badge.
     for (int w = 0; w < 2; ++w) {
-        for (const QString &k : keysFor(game->word()))
+        for (const QString &k : keysPerCodePoint(game->word()))
             press(app, k);
     }
     scheduler.advance(59'500); // 30 s left of 90: the bar is still blue
-    app.settle(1200);
     EXPECT_EQ(game->words(), 3);
     EXPECT_EQ(textOf(app, "statStreak"), QStringLiteral("3x"));
     EXPECT_NE(app.find(QStringLiteral("streakBadge")), nullptr);
@@ -191,14 +162,12 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     // The theme changes mid-round; the round goes on.
     setTheme(app, "dark");
     EXPECT_EQ(game->state(), QStringLiteral("playing"));
-    press(app, keysFor(game->word()).front());
+    press(app, keysPerCodePoint(game->word()).front());
     scheduler.advance(21'000); // 9 s left: red figure, red bar
-    app.settle(1200);
     EXPECT_TRUE(game->timeLow());
     app.screenshot(QStringLiteral("dictgame_playing_dark"));
 
     scheduler.advance(9'000);
-    app.settle(400);
     ASSERT_EQ(game->state(), QStringLiteral("finished"));
     ASSERT_NE(app.find(QStringLiteral("resultCard")), nullptr);
     const int score = game->score();
@@ -220,17 +189,14 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
 
     // Settings: back to the menu with the same choices; the hint switched off.
     click(app, app.find(QStringLiteral("settingsButton")));
-    app.settle(100);
     ASSERT_NE(app.find(QStringLiteral("gameMenu")), nullptr);
     click(app, app.find(QStringLiteral("meaningSwitch")));
-    app.settle(200);
     EXPECT_FALSE(game->showMeaning());
     setTheme(app, "dark");
     app.screenshot(QStringLiteral("dictgame_menu_dark"));
 
     random.push(drawOf(picks[1]));
     click(app, app.find(QStringLiteral("startButton")));
-    app.settle(200);
     ASSERT_EQ(game->state(), QStringLiteral("playing"));
     EXPECT_EQ(app.find(QStringLiteral("meaningBox")), nullptr);
     app.screenshot(QStringLiteral("dictgame_no_hint_dark"));
@@ -242,13 +208,14 @@ TEST(DictionaryGameUi, FitsANarrowWindow)
 {
     tavimora::test::FakeScheduler scheduler;
     tavimora::test::ScriptedRandom random;
+    tavimora::TimeSources::Override fakeTime(&scheduler, &random);
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
     setTheme(app, "light");
-    app.window()->resize(400, 800);
+    tavimora::ui::resize(app, 400, 800);
     DictionaryGame *game = openGame(app);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(game->setTimeSources(scheduler, random));
+    ASSERT_TRUE(app.waitForFrame());
     EXPECT_EQ(app.find(QStringLiteral("topBarLine")), nullptr);
     app.screenshot(QStringLiteral("dictgame_menu_narrow"));
 
@@ -262,8 +229,8 @@ TEST(DictionaryGameUi, FitsANarrowWindow)
     }
     random.push((longest + 0.5) / double(pool.size()));
     click(app, app.find(QStringLiteral("startButton")));
-    app.settle(300);
     ASSERT_EQ(game->state(), QStringLiteral("playing"));
+    ASSERT_TRUE(app.waitForFrame()); // the cells flow into lines at the next polish
     QQuickItem *cells = app.find(QStringLiteral("wordCells"));
     ASSERT_NE(cells, nullptr);
     // Every cell inside the row; the cells wrap onto more lines when the word

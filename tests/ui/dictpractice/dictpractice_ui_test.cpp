@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,9 @@ DictionaryPractice *openScreen(UiApp &app)
 {
     // Through home first, so the old screen and its model go now, not at the
     // next turn of the event loop, and the name below can only find the new one.
-    app.openRoute(QStringLiteral("/"), 0);
+    app.openRoute(QStringLiteral("/"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app.openRoute(QStringLiteral("/dictionary/learn"), 0);
+    app.openRoute(QStringLiteral("/dictionary/learn"));
     return qobject_cast<DictionaryPractice *>(app.findObject(QStringLiteral("dictionaryPractice")));
 }
 
@@ -125,8 +126,8 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             EXPECT_TRUE(practice->loading());
             EXPECT_TRUE(shown(app, "loadingText"));
             EXPECT_FALSE(shown(app, "wordCard"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !practice->loading(); }, 10'000));
-            app.settle(400);
+            ASSERT_TRUE(tavimora::ui::waitUntil([&] { return !practice->loading(); }));
+            ASSERT_TRUE(app.waitForFrame()); // the keyboard's frame is laid out at the next polish
             EXPECT_FALSE(shown(app, "loadingText"));
             ASSERT_TRUE(shown(app, "wordCard"));
             EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Dictionary Typing"));
@@ -152,18 +153,15 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             // Step to the third word and type its first letter: one box of each look.
             click(app, "nextButton");
             click(app, "nextButton");
-            app.settle(100);
             ASSERT_EQ(practice->currentIndex(), 2);
             ASSERT_EQ(practice->word(), third);
             app.type(thirdStart);
-            app.settle(400);
             EXPECT_EQ(textOf(app, "prefixText"), QStringLiteral("1 / %1").arg(third.size()));
             EXPECT_EQ(textOf(app, "percentText"), percentOf(1, int(third.size())));
             EXPECT_EQ(textOf(app, "inputText"), QString(third.at(0)));
             app.screenshot(QString::fromStdString("dictpractice_typing_" + tag));
 
             app.type(thirdWrong);
-            app.settle(400);
             EXPECT_TRUE(shown(app, "wrongKeyMessage"));
             EXPECT_TRUE(practice->wrongKey());
             app.screenshot(QString::fromStdString("dictpractice_wrong_" + tag));
@@ -171,12 +169,10 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             // Back to the first word and finish it.
             click(app, "prevButton");
             click(app, "prevButton");
-            app.settle(100);
             ASSERT_EQ(practice->currentIndex(), 0);
             EXPECT_FALSE(app.find(QStringLiteral("prevButton"))->isEnabled());
             for (const QString &k : firstKeys)
                 app.type(k);
-            app.settle(400);
             EXPECT_TRUE(shown(app, "completeMessage"));
             EXPECT_FALSE(shown(app, "wrongKeyMessage"));
             EXPECT_EQ(textOf(app, "percentText"), QStringLiteral("100%"));
@@ -187,7 +183,6 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             app.screenshot(QString::fromStdString("dictpractice_complete_" + tag));
 
             app.key(Qt::Key_Return);
-            app.settle(100);
             EXPECT_EQ(practice->currentIndex(), 1);
             EXPECT_EQ(textOf(app, "positionText"), QStringLiteral("2"));
             EXPECT_FALSE(shown(app, "completeMessage"));
@@ -197,7 +192,6 @@ TEST(DictionaryPracticeUi, LoadsTypesAndStepsInBothThemesAndSizes)
             tavimora::DictionaryLoad failed;
             failed.error = QStringLiteral("not a dictionary");
             practice->applyLoad(failed);
-            app.settle(300);
             EXPECT_TRUE(shown(app, "emptyState"));
             EXPECT_FALSE(shown(app, "wordCard"));
             EXPECT_TRUE(shown(app, "keyboardRegion"));
@@ -217,14 +211,16 @@ TEST(DictionaryPracticeUi, ClosingTheScreenWhileLoadingLeavesTheWindowWorking)
     // screens that are gone, and none of them may land anywhere.
     for (int i = 0; i < 5; ++i) {
         ASSERT_NE(openScreen(app), nullptr);
-        app.openRoute(QStringLiteral("/learn"), 0);
+        app.openRoute(QStringLiteral("/learn"));
     }
-    app.settle(1500);
+    // Every read has finished and handed in what it had to hand in.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(tavimora::ui::kWaitMs));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app.findObject(QStringLiteral("dictionaryPractice")), nullptr);
     ASSERT_NE(app.find(QStringLiteral("exerciseCard")), nullptr);
     // Keys reach the lesson now.
     app.type(QStringLiteral("u"));
-    app.settle(50);
     QObject *session = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->property("typed").toString(), QStringLiteral("က"));

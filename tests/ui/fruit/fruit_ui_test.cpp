@@ -1,7 +1,7 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
-#include "keyboard/key_map.h"
+#include "key_presses.h"
 #include "screens/theme_controller.h"
 
 #include <QAbstractItemModel>
@@ -11,33 +11,15 @@
 
 #include <gtest/gtest.h>
 
+using tavimora::test::keysFor;
 using tavimora::ui::UiApp;
 using tavimora::ui::textOf;
+using tavimora::ui::waitUntil;
 
 namespace {
 
-
-QString keyFor(const QString &output)
-{
-    for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
-        if (e.output == output)
-            return e.key;
-    }
-    return {};
-}
-
-// The keys that slice a fruit: its own key, or one key per code point for the
-// composites no single key gives.
-QStringList keysFor(const QString &text)
-{
-    if (const QString k = keyFor(text); !k.isEmpty())
-        return {k};
-    QStringList keys;
-    for (QChar c : text)
-        keys << keyFor(QString(c));
-    return keys;
-}
-
+// A fruit is sliced by its own key, or, for a composite no single key gives,
+// by one key per code point: keysFor() gives either.
 class FruitScreen {
 public:
     explicit FruitScreen(UiApp &app) : app_(app)
@@ -45,8 +27,7 @@ public:
         QObject *loader = app.findObject(QStringLiteral("screenLoader"));
         if (!loader)
             return;
-        app.openRoute(QStringLiteral("/game/fruit-kavrel"), 0);
-        app.settle(400);
+        app.openRoute(QStringLiteral("/game/fruit-kavrel"));
         screen_ = qvariant_cast<QQuickItem *>(loader->property("item"));
         game_ = app.findObject(QStringLiteral("fruitGame"));
     }
@@ -57,13 +38,30 @@ public:
 
     bool click(const char *objectName)
     {
+        // Where the item is drawn: a screen just changed is laid out at the next polish.
+        if (!app_.waitForFrame())
+            return false;
         QQuickItem *item = app_.find(QString::fromLatin1(objectName));
         if (!item)
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(app_.window(), Qt::LeftButton, {}, centre.toPoint());
-        app_.settle(60);
         return true;
+    }
+
+    // Whether some fruit has flown up past the arena's lowest quarter, where
+    // its slice shows well in a picture.
+    bool fruitHighUp() const
+    {
+        auto *model = qvariant_cast<QAbstractItemModel *>(game_->property("fruits"));
+        if (!model)
+            return false;
+        const int role = model->roleNames().key("yPx");
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(role).toDouble() < 0.75 * intProperty("arenaHeight"))
+                return true;
+        }
+        return false;
     }
 
     QStringList fruitTexts() const
@@ -88,7 +86,6 @@ public:
                 ++pressed;
             }
         }
-        app_.settle(30);
         return pressed;
     }
 
@@ -103,7 +100,7 @@ private:
 
 void playARound(UiApp &app, const QString &theme)
 {
-    tavimora::ThemeController::instance()->setTheme(theme);
+    app.setTheme(theme);
     FruitScreen fruit(app);
     ASSERT_TRUE(fruit.ok());
     EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Fruit Kavrel Typing"));
@@ -122,46 +119,40 @@ void playARound(UiApp &app, const QString &theme)
 
     ASSERT_TRUE(fruit.click("fruitStartButton"));
     EXPECT_EQ(fruit.state(), QStringLiteral("playing"));
+    ASSERT_TRUE(app.waitForFrame()); // the arena is laid out at the next polish
     ASSERT_NE(app.find(QStringLiteral("fruitArena")), nullptr);
     // The arena fills the page body under the counters.
     QQuickItem *arena = app.find(QStringLiteral("fruitArena"));
     EXPECT_GE(arena->height(), 280);
-    EXPECT_EQ(fruit.intProperty("arenaHeight"), qRound(arena->height() - 4));
+    EXPECT_EVENTUALLY_EQ(fruit.intProperty("arenaHeight"), qRound(arena->height() - 4));
 
-    // Let a few fruits fly, then slice them all for a combo.
-    app.settle(1400);
+    // Let a few fruits fly (on the real clock), then slice them all for a combo.
+    EXPECT_TRUE(waitUntil([&] { return fruit.fruitTexts().size() >= 2; }));
     EXPECT_GE(fruit.fruitTexts().size(), 2);
     app.screenshot(QStringLiteral("fruit_flight_") + theme);
     int rounds = 0;
     while (fruit.intProperty("combo") < 3 && rounds++ < 20) {
         fruit.sliceAll();
-        app.settle(400);
+        (void)waitUntil([&] { return fruit.intProperty("combo") >= 3 || !fruit.fruitTexts().isEmpty(); });
     }
     EXPECT_GE(fruit.intProperty("combo"), 3);
     EXPECT_EQ(fruit.intProperty("score"), 20 * fruit.intProperty("sliced"));
     // One more slice, caught while its effect is showing.
-    for (int i = 0; i < 40 && fruit.fruitTexts().isEmpty(); ++i)
-        app.settle(50);
-    app.settle(250);
+    EXPECT_TRUE(waitUntil([&] { return fruit.fruitHighUp(); }));
     fruit.sliceAll();
-    app.settle(120);
-    EXPECT_NE(app.find(QStringLiteral("fruitComboBadge")), nullptr);
+    EXPECT_EVENTUALLY(app.find(QStringLiteral("fruitComboBadge")) != nullptr);
     app.screenshot(QStringLiteral("fruit_combo_") + theme);
 
     // Enter is consumed and shown in the typed display; Escape is not the game's.
     app.key(Qt::Key_Return);
-    app.settle(30);
     EXPECT_EQ(fruit.game()->property("typedDisplay").toString(), QStringLiteral("Enter"));
     EXPECT_EQ(textOf(app, "fruitTypedValue"), QStringLiteral("Enter"));
-    app.settle(400);
-    EXPECT_EQ(textOf(app, "fruitTypedValue"), QStringLiteral("-"));
+    EXPECT_EVENTUALLY_EQ(textOf(app, "fruitTypedValue"), QStringLiteral("-"));
 
     // Stop slicing: five misses end the game.
-    for (int i = 0; i < 200 && fruit.state() == QStringLiteral("playing"); ++i)
-        app.settle(50);
+    EXPECT_TRUE(waitUntil([&] { return fruit.state() != QStringLiteral("playing"); }, 3 * tavimora::ui::kWaitMs));
     ASSERT_EQ(fruit.state(), QStringLiteral("finished"));
-    app.settle(200);
-    EXPECT_EQ(textOf(app, "fruitResultTitle"), QStringLiteral("Game Over!"));
+    EXPECT_EVENTUALLY_EQ(textOf(app, "fruitResultTitle"), QStringLiteral("Game Over!"));
     EXPECT_EQ(fruit.intProperty("lives"), 0);
     EXPECT_GE(fruit.intProperty("missed"), 5);
     app.screenshot(QStringLiteral("fruit_result_") + theme);
@@ -201,11 +192,11 @@ TEST(FruitUi, NarrowWindowStacksTheMenu)
 {
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    app.window()->resize(600, 900);
-    app.settle(200);
+    app.setTheme(QStringLiteral("light"));
+    tavimora::ui::resize(app, 600, 900);
     FruitScreen fruit(app);
     ASSERT_TRUE(fruit.ok());
+    ASSERT_TRUE(app.waitForFrame()); // the choices are placed at the next polish
     // Two columns of speeds: "Fast" starts the second row under "Slow".
     QQuickItem *slow = app.find(QStringLiteral("fruitSpeed_slow"));
     QQuickItem *fast = app.find(QStringLiteral("fruitSpeed_fast"));

@@ -1,4 +1,5 @@
 #include "qml_window.h"
+#include "ui_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,6 @@ using namespace tavimora::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Longer than the keys' 100 ms colour change.
-constexpr int kSettleMs = 250;
 
 // Two keyboards, light on the light page colour and dark on the dark one.
 constexpr char kBothThemes[] = R"(
@@ -64,7 +62,9 @@ protected:
         light = ui.item(u"light"_s);
         dark = ui.item(u"dark"_s);
         ASSERT_TRUE(light && dark);
-        waitUntilStill();
+        // Nothing animates yet (a behaviour leaves a first value alone): the
+        // first frame shows the faces as they are.
+        ASSERT_TRUE(tavimora::ui::waitForFrame(ui.window()));
     }
 
     QQuickItem *key(QQuickItem *keyboard, const QString &name) const
@@ -82,20 +82,29 @@ protected:
         return k ? pixelAt(grab, k, 3, k->height() / 2) : QColor();
     }
 
-    // Key faces change colour over 100 ms; on a loaded machine the animation can
-    // run late, so wait (up to 3 s) until two grabs 100 ms apart agree.
-    void waitUntilStill()
+    bool facesShow(const QImage &grab, QQuickItem *keyboard, std::initializer_list<Face> faces) const
     {
-        QTest::qWait(kSettleMs);
-        QImage last = ui.window()->grabWindow();
-        // Not fatal if it never settles: the checks that follow say what is wrong.
-        (void)QTest::qWaitFor([&] {
-            QTest::qWait(100);
-            QImage now = ui.window()->grabWindow();
-            const bool still = now == last;
-            last = std::move(now);
-            return still;
-        }, 3000);
+        for (const Face &f : faces) {
+            QQuickItem *k = ui.item(keyboard, u"key-"_s + f.key);
+            if (!k || k->property("highlighted").toBool() != f.highlighted
+                || pixelAt(grab, k, 3, k->height() / 2).name() != f.color.name())
+                return false;
+        }
+        return true;
+    }
+
+    // Key faces change colour over 100 ms, later on a loaded machine: grabs the
+    // window until both keyboards show the faces wanted, or the wait runs out,
+    // and returns the last grab for the checks to read.
+    QImage grabOnceShown(std::initializer_list<Face> lightFaces, std::initializer_list<Face> darkFaces)
+    {
+        QImage grab;
+        // Not fatal here: the checks on the grab say what is wrong.
+        (void)tavimora::ui::waitUntil([&] {
+            grab = ui.window()->grabWindow();
+            return facesShow(grab, light, lightFaces) && facesShow(grab, dark, darkFaces);
+        });
+        return grab;
     }
 
     void expectFaces(const QImage &grab, QQuickItem *keyboard, std::initializer_list<Face> faces)
@@ -183,22 +192,27 @@ TEST_F(OnScreenKeyboardUi, MovesTheLightWhenTheUnitChanges)
     light->setProperty("currentUnit", u" "_s);
     dark->setProperty("currentUnit", QString());
     dark->setProperty("compositeUnit", u"\u101C\u102E\u1064"_s); // လီၤ, whatever the current unit
-    waitUntilStill();
-    const QImage grab = ui.screenshot(u"keyboard-space-and-composite"_s);
-    expectFaces(grab, light, {
+    const std::initializer_list<Face> lightFaces = {
         {u"space"_s, true, QColor("#dbe4ff")},
         {u"q"_s, false, QColor("#ffffff")},
         {u"shift-right"_s, false, QColor("#ffffff")},
-    });
-    expectFaces(grab, dark, {
+    };
+    const std::initializer_list<Face> darkFaces = {
         {u"l"_s, true, QColor("#dbe4ff")},
         {u"shift-left"_s, true, QColor("#dbe4ff")},
         {u"."_s, false, QColor("#0f172a")},
-    });
+    };
+    (void)grabOnceShown(lightFaces, darkFaces);
+    const QImage grab = ui.screenshot(u"keyboard-space-and-composite"_s);
+    expectFaces(grab, light, lightFaces);
+    expectFaces(grab, dark, darkFaces);
 
     light->setProperty("currentUnit", QString());
-    QTest::qWait(kSettleMs);
-    EXPECT_TRUE(light->property("keys").value<QObject *>()->property("highlightedKeys").value<QList<int>>().isEmpty());
+    const auto highlighted = [&] {
+        return light->property("keys").value<QObject *>()->property("highlightedKeys").value<QList<int>>();
+    };
+    (void)tavimora::ui::waitUntil([&] { return highlighted().isEmpty(); });
+    EXPECT_TRUE(highlighted().isEmpty());
 }
 
 TEST(KeyboardRegionUi, ScalesTheKeyboardAboutTheTopCentreOfItsBox)
@@ -264,6 +278,6 @@ Window {
     region->setProperty("targetLength", 49);
     region->setWidth(500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowHeightSeen() == 900; }));
-    QTest::qWait(kSettleMs);
+    ASSERT_TRUE(tavimora::ui::waitForFrame(ui.window()));
     ui.screenshot(u"keyboard-region-500"_s);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared_display.h"
 #include "warning_recorder.h"
 
 namespace tavimora::test {
@@ -41,6 +42,7 @@ QmlWindow::QmlWindow(const QByteArray &qml)
                                               : component.errorString();
         return;
     }
+    ui::shareDisplay(window_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_))
         error_ = QStringLiteral("the window was never exposed");

@@ -81,22 +81,17 @@ bool near(const QColor &a, const QColor &b)
                                          << expected.name().toStdString();
 }
 
-// Waits until the top bar's back button shows the theme's card colour: it is
-// blended with the background while the screen fades in, and its colour
-// changes with a theme as long as every other, so a screenshot then shows the
-// screen and not a change.
-void waitForSettledTheme(UiApp &app)
-{
-    const QColor face = ThemeController::instance()->property("dark").toBool() ? QColor("#0f172a") : QColor("#ffffff");
-    QQuickItem *back = app.find(QStringLiteral("backButton"));
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(showsColour(app, back, 0.08, 0.5, face));
-}
-
+// Switches between the two themes; the window tests run with transitions
+// of no length, and setTheme waits for the pictures and a frame.
 void toggleThemeAndWait(UiApp &app)
 {
-    ThemeController::instance()->toggle();
-    waitForSettledTheme(app);
+    app.setTheme(ThemeController::instance()->property("dark").toBool() ? QStringLiteral("light")
+                                                                        : QStringLiteral("dark"));
+}
+
+void waitForSettledTheme(UiApp &app)
+{
+    EXPECT_TRUE(app.waitForFrame());
 }
 
 QColor heatColour(QQuickItem *view, int level)
@@ -116,8 +111,8 @@ QList<UnitPressCounts> threeKeys()
 
 QObject *openProgressKeys(UiApp &app)
 {
-    app.openRoute(QStringLiteral("/"), 0);
-    app.openRoute(QStringLiteral("/progress"), 0);
+    app.openRoute(QStringLiteral("/"));
+    app.openRoute(QStringLiteral("/progress"));
     QObject *map = app.findObject(QStringLiteral("keyHeatMapModel"));
     if (!map || !QTest::qWaitFor([&] { return map->property("loaded").toBool() && shown(app, "keysPanel"); },
                                  kWaitMs))
@@ -204,8 +199,8 @@ QList<UnitPressCounts> fiveWeakUnits()
 
 QObject *openDrill(UiApp &app, const QString &from)
 {
-    app.openRoute(from, 0);
-    app.openRoute(QStringLiteral("/learn/weak-keys"), 0);
+    app.openRoute(from);
+    app.openRoute(QStringLiteral("/learn/weak-keys"));
     QObject *drill = app.findObject(QStringLiteral("weakKeysDrill"));
     if (!drill || !QTest::qWaitFor([&] { return drill->property("status").toString() != QLatin1String("loading"); },
                                    kWaitMs))
@@ -300,7 +295,7 @@ TEST(KeysUi, ThePracticeMenuHasAWeakKeysCardAfterTheOtherTwo)
 {
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    ASSERT_NE(app.openRoute(QStringLiteral("/learn-typing"), 0), nullptr);
+    ASSERT_NE(app.openRoute(QStringLiteral("/learn-typing")), nullptr);
     QObject *router = app.findObject(QStringLiteral("router"));
     // The menu has faded in once the new card's face is its own white.
     QQuickItem *card = app.find(QStringLiteral("card:/learn/weak-keys"));

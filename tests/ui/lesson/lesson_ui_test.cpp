@@ -31,12 +31,14 @@ QString progressText(UiApp &app)
 bool openLessons(UiApp &app)
 {
     for (const char *card : {"card:/learn-typing", "card:/learn"}) {
+        // A menu just opened places its cards at the next polish.
+        if (!app.waitForFrame())
+            return false;
         QQuickItem *item = app.find(QString::fromLatin1(card));
         if (!item)
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        app.settle(450);
     }
     return shown(app, "exerciseCard");
 }
@@ -45,14 +47,18 @@ bool openLessons(UiApp &app)
 // layout places that grapheme (left edge and line within a pixel or two).
 ::testing::AssertionResult markerUnderCurrentGrapheme(UiApp &app)
 {
-    QQuickItem *box = app.find(QStringLiteral("currentBox"));
-    QQuickItem *edit = app.find(QStringLiteral("targetTextEdit"));
-    QObject *markup = app.findObject(QStringLiteral("targetMarkup"));
-    if (!box || !edit || !markup)
-        return ::testing::AssertionFailure() << "no marker, text or markup shown";
+    QQuickItem *box = nullptr;
+    QQuickItem *edit = nullptr;
+    QObject *markup = nullptr;
     QRectF want, got;
     const bool placed = QTest::qWaitFor(
         [&] {
+            // The marker shows once the text is laid out.
+            box = app.find(QStringLiteral("currentBox"));
+            edit = app.find(QStringLiteral("targetTextEdit"));
+            markup = app.findObject(QStringLiteral("targetMarkup"));
+            if (!box || !edit || !markup)
+                return false;
             const int start = markup->property("currentStart").toInt();
             QRectF r;
             QMetaObject::invokeMethod(edit, "positionToRectangle", Q_RETURN_ARG(QRectF, r), Q_ARG(int, start));
@@ -62,9 +68,11 @@ bool openLessons(UiApp &app)
             return std::abs(got.left() + 2 - want.left()) <= 1.5 && std::abs(got.top() - want.top()) <= 1.5
                     && std::abs(got.height() - want.height()) <= 1.5 && got.width() > 4;
         },
-        2000);
+        tavimora::ui::kWaitMs);
     if (placed)
         return ::testing::AssertionSuccess();
+    if (!box || !edit || !markup)
+        return ::testing::AssertionFailure() << "no marker, text or markup shown";
     return ::testing::AssertionFailure() << "box at " << got.x() << "," << got.y() << " " << got.width() << "x"
                                          << got.height() << "; grapheme at " << want.x() << "," << want.y() << " height "
                                          << want.height();
@@ -111,18 +119,15 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
     app.screenshot(QStringLiteral("lesson_start"));
 
     app.type(QStringLiteral("u"));
-    app.settle(50);
     EXPECT_EQ(progressText(app), QStringLiteral("2%"));
     EXPECT_EQ(session->property("typed").toString(), QStringLiteral("က"));
 
     app.type(QStringLiteral("c")); // the target wants a space here
-    app.settle(120);
     EXPECT_TRUE(shown(app, "wrongKeyMessage"));
     EXPECT_EQ(session->property("typed").toString(), QStringLiteral("က"));
     app.screenshot(QStringLiteral("lesson_wrong_key"));
 
     app.key(Qt::Key_Space);
-    app.settle(50);
     EXPECT_FALSE(shown(app, "wrongKeyMessage"));
 
     bool first = true;
@@ -135,7 +140,6 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
         if (k != kBeginner1Keys[24])
             app.key(Qt::Key_Space);
     }
-    app.settle(400);
     EXPECT_EQ(progressText(app), QStringLiteral("100%"));
     EXPECT_TRUE(session->property("complete").toBool());
     EXPECT_TRUE(shown(app, "completeMessage"));
@@ -165,7 +169,6 @@ TEST(LessonUi, TypingAWholeLessonShowsProgressAndCompletion)
 
     // Enter goes on to exercise 2 with a fresh card.
     app.key(Qt::Key_Return);
-    app.settle(250);
     EXPECT_EQ(session->property("exerciseIndex").toInt(), 1);
     EXPECT_EQ(progressText(app), QStringLiteral("0%"));
     EXPECT_FALSE(shown(app, "completeMessage"));
@@ -179,7 +182,6 @@ TEST(LessonUi, UnhandledKeysKeepTheirDefaultEffect)
     // Tab is ignored by the lesson, so it moves keyboard focus to the first
     // focusable control instead of counting as a wrong key.
     app.key(Qt::Key_Tab);
-    app.settle(50);
     QObject *session = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_NE(session, nullptr);
     EXPECT_FALSE(session->property("wrongKey").toBool());

@@ -22,8 +22,7 @@ protected:
     {
         ASSERT_TRUE(app.ok()) << app.error().toStdString();
         // One controller serves every window of this process: start each test light.
-        ThemeController::instance()->setTheme(QStringLiteral("light"));
-        app.settle(250);
+        app.setTheme(QStringLiteral("light"));
     }
 
     QObject *router() { return app.findObject(QStringLiteral("router")); }
@@ -40,26 +39,25 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
     // A mouse click in the middle of the visible item called `name`.
-    bool click(const QString &name, int settleMs = 450)
+    bool click(const QString &name)
     {
+        // A screen just opened places its cards at the next polish.
+        EXPECT_TRUE(app.waitForFrame());
         QQuickItem *item = app.find(name);
         if (!item)
             return false;
         QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre(item));
-        app.settle(settleMs);
         return true;
     }
     void go(const char *path)
     {
         QMetaObject::invokeMethod(router(), "navigate", Q_ARG(QString, QString::fromLatin1(path)));
-        app.settle(450);
     }
     // Tabs until the item called `name` has keyboard focus; false after `limit` tabs.
     bool tabTo(const QString &name, int limit = 12)
     {
         for (int i = 0; i < limit; ++i) {
             app.key(Qt::Key_Tab);
-            app.settle(30);
             QQuickItem *focus = app.window()->activeFocusItem();
             if (focus && focus->objectName() == name)
                 return true;
@@ -79,16 +77,14 @@ protected:
         // Nothing under the pointer: it rests on the window's empty left margin.
         QTest::mouseMove(app.window(), QPoint(5, app.window()->height() / 2));
         for (int dark = 0; dark < 2; ++dark) {
-            ThemeController::instance()->setTheme(QLatin1String(dark ? "dark" : "light"));
-            app.settle(400);
+            app.setTheme(QLatin1String(dark ? "dark" : "light"));
             const QStringList boxes = tavimora::ui::textsWithMissingGlyphs(app.window()->contentItem());
             EXPECT_TRUE(boxes.isEmpty()) << "drawn as empty boxes:\n" << boxes.join(u'\n').toStdString();
             EXPECT_TRUE(app.screenshot(QStringLiteral("nav_%1_%2").arg(name, QLatin1String(dark ? "dark" : "light"))));
             const QImage shot = app.window()->grabWindow();
             lightness[dark] = QColor(shot.pixel(3, 3)).lightness();
         }
-        ThemeController::instance()->setTheme(QStringLiteral("light"));
-        app.settle(200);
+        app.setTheme(QStringLiteral("light"));
         return {lightness[0], lightness[1]};
     }
     static QColor borderColour(QQuickItem *rect)
@@ -201,7 +197,6 @@ TEST_F(Navigation, PathsThatNameNoScreenShowHomeAndTheNotFoundPageHasNoFooter)
     // It follows the system's colours, not the theme.
     const QColor page = app.find(QStringLiteral("notFoundPage"))->property("color").value<QColor>();
     ThemeController::instance()->toggle();
-    app.settle(300);
     EXPECT_EQ(app.find(QStringLiteral("notFoundPage"))->property("color").value<QColor>(), page);
     EXPECT_EQ(page, ThemeController::instance()->systemDark() ? QColor(Qt::black) : QColor(Qt::white));
 }
@@ -211,7 +206,6 @@ TEST_F(Navigation, CardsAndBackButtonsWorkFromTheKeyboard)
     // Home: the second card is "Typing Game".
     ASSERT_TRUE(tabTo(QStringLiteral("card:/game")));
     app.key(Qt::Key_Return);
-    app.settle(450);
     ASSERT_EQ(route(), QStringLiteral("/game"));
 
     // The games menu: back button first, then the cards in reading order.
@@ -219,22 +213,18 @@ TEST_F(Navigation, CardsAndBackButtonsWorkFromTheKeyboard)
     QStringList order;
     for (int i = 0; i < 6; ++i) {
         app.key(Qt::Key_Tab);
-        app.settle(30);
         order << focusName();
     }
     EXPECT_EQ(order, (QStringList{"card:/game/normal", "card:/game/fruit-kavrel", "card:/game/dictionary",
                                   "card:/game/car", "card:/game/bird", "card:/game/underwater"}));
     app.key(Qt::Key_Enter); // keypad Enter as well as Return
-    app.settle(450);
     ASSERT_EQ(route(), QStringLiteral("/game/underwater"));
 
     ASSERT_TRUE(tabTo(QStringLiteral("backButton")));
     app.key(Qt::Key_Return);
-    app.settle(450);
     EXPECT_EQ(route(), QStringLiteral("/game"));
     ASSERT_TRUE(tabTo(QStringLiteral("backButton")));
     app.key(Qt::Key_Return);
-    app.settle(450);
     EXPECT_EQ(route(), QStringLiteral("/"));
 }
 
@@ -246,7 +236,7 @@ TEST_F(Navigation, TheThemeToggleSwitchesByClickEnterAndSpaceAndSaysWhatItWillDo
     EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Switch to dark mode"));
     EXPECT_EQ(app.find(QStringLiteral("themeToggleIcon"))->property("name").toString(), QStringLiteral("moon"));
 
-    ASSERT_TRUE(click(QStringLiteral("themeToggle"), 250));
+    ASSERT_TRUE(click(QStringLiteral("themeToggle")));
     EXPECT_TRUE(theme->dark());
     EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Switch to light mode"));
     EXPECT_EQ(app.find(QStringLiteral("themeToggleIcon"))->property("name").toString(), QStringLiteral("sun"));
@@ -258,10 +248,8 @@ TEST_F(Navigation, TheThemeToggleSwitchesByClickEnterAndSpaceAndSaysWhatItWillDo
 
     ASSERT_TRUE(tabTo(QStringLiteral("themeToggle")));
     app.key(Qt::Key_Return);
-    app.settle(100);
     EXPECT_FALSE(theme->dark());
     app.key(Qt::Key_Space);
-    app.settle(100);
     EXPECT_TRUE(theme->dark());
     // Switching is no navigation.
     EXPECT_EQ(route(), QStringLiteral("/"));
@@ -275,13 +263,12 @@ TEST_F(Navigation, SwitchingTheThemeOnAScreenChangesColoursOnly)
     ASSERT_NE(session, nullptr);
     app.type(QStringLiteral("u"));
     app.type(QStringLiteral("c")); // wrong: the target wants a space here
-    app.settle(100);
     ASSERT_TRUE(session->property("wrongKey").toBool());
     const QString typed = session->property("typed").toString();
     ASSERT_FALSE(typed.isEmpty());
     const QColor face = app.find(QStringLiteral("topBarFace"))->property("color").value<QColor>();
 
-    ASSERT_TRUE(click(QStringLiteral("themeToggle"), 300));
+    ASSERT_TRUE(click(QStringLiteral("themeToggle")));
     EXPECT_TRUE(ThemeController::instance()->dark());
     // The same screen, the same model, the same progress.
     EXPECT_EQ(app.findObject(QStringLiteral("lessonSession")), session);
@@ -292,7 +279,6 @@ TEST_F(Navigation, SwitchingTheThemeOnAScreenChangesColoursOnly)
 
     // Typing goes on where it stopped.
     app.key(Qt::Key_Space);
-    app.settle(50);
     EXPECT_FALSE(session->property("wrongKey").toBool());
     EXPECT_EQ(session->property("typed").toString(), typed + u' ');
 }
@@ -304,11 +290,11 @@ TEST_F(Navigation, EveryVisitStartsTheScreenAfresh)
     QPointer<QObject> first = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_TRUE(first);
     app.type(QStringLiteral("u"));
-    app.settle(50);
     ASSERT_FALSE(first->property("typed").toString().isEmpty());
 
     ASSERT_TRUE(click(QStringLiteral("backButton")));
-    EXPECT_TRUE(first.isNull()) << "the lesson outlived its screen";
+    // The old screen goes at the next turn of the event loop.
+    EXPECT_TRUE(tavimora::ui::waitUntil([&] { return first.isNull(); })) << "the lesson outlived its screen";
     ASSERT_TRUE(click(QStringLiteral("card:/learn")));
     QObject *second = app.findObject(QStringLiteral("lessonSession"));
     ASSERT_NE(second, nullptr);
@@ -320,24 +306,21 @@ TEST_F(Navigation, ACardUnderThePointerRisesShowsItsColourAndComesBack)
     ASSERT_TRUE(click(QStringLiteral("card:/game")));
     // The click left the pointer over the menu; take it to an empty margin.
     QTest::mouseMove(app.window(), QPoint(5, app.window()->height() / 2));
-    app.settle(400);
     QQuickItem *card = app.find(QStringLiteral("card:/game/car"));
     ASSERT_NE(card, nullptr);
     auto part = [card](const char *name) { return card->findChild<QQuickItem *>(QLatin1String(name)); };
+    EXPECT_EVENTUALLY_EQ(part("cardBody")->y(), 0);
     const QColor restBorder = borderColour(part("cardFace"));
     EXPECT_EQ(restBorder, QColor("#e2e8f0"));
-    EXPECT_EQ(part("cardBody")->y(), 0);
     EXPECT_EQ(part("accentStrip")->opacity(), 0);
 
     QTest::mouseMove(app.window(), centre(card));
-    app.settle(400);
-    EXPECT_EQ(part("cardBody")->y(), -4);
+    EXPECT_EVENTUALLY_EQ(part("cardBody")->y(), -4);
     EXPECT_EQ(part("accentStrip")->opacity(), 1);
     EXPECT_EQ(borderColour(part("cardFace")), QColor("#ddd6fe")); // violet's hover border
 
     QTest::mouseMove(app.window(), QPoint(5, app.window()->height() / 2));
-    app.settle(400);
-    EXPECT_EQ(part("cardBody")->y(), 0);
+    EXPECT_EVENTUALLY_EQ(part("cardBody")->y(), 0);
     EXPECT_EQ(part("accentStrip")->opacity(), 0);
     EXPECT_EQ(borderColour(part("cardFace")), restBorder);
 }
@@ -353,8 +336,7 @@ TEST_F(Navigation, DarkCardsKeepTheirLightTiles)
     EXPECT_EQ(lightTile, QColor("#fff1f2"));
     EXPECT_EQ(face->property("color").value<QColor>(), QColor("#ffffff"));
 
-    ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    app.settle(400);
+    app.setTheme(QStringLiteral("dark"));
     EXPECT_EQ(tile->property("color").value<QColor>(), lightTile);
     EXPECT_EQ(face->property("color").value<QColor>(), QColor("#0f172a"));
 }
@@ -389,14 +371,14 @@ TEST_F(Navigation, EveryScreenUsedALittlePrintsNoWarning)
             QObject *model = app.findObject(QString::fromLatin1(s.model));
             ASSERT_NE(model, nullptr);
             // The dictionary games read their words first.
-            QTest::qWait(300);
+            ASSERT_TRUE(tavimora::ui::waitUntil([&] { return !model->property("loading").toBool(); }));
             QMetaObject::invokeMethod(model, s.start);
         }
-        app.settle(200);
+        ASSERT_TRUE(app.waitForFrame());
         app.type(QStringLiteral("uc*C "));
         app.key(Qt::Key_Backspace);
         app.key(Qt::Key_Return);
-        app.settle(300);
+        ASSERT_TRUE(app.waitForFrame());
         tavimora::ui::resize(app, 1000, 700);
         tavimora::ui::resize(app, 1400, 900);
     }
@@ -425,8 +407,6 @@ TEST_F(Navigation, ScreenshotsOfEveryScreenInBothThemes)
     for (const auto &s : screens) {
         SCOPED_TRACE(s.path);
         go(s.path);
-        // Let the frosted copy of the background arrive.
-        app.settle(600);
         const auto [light, dark] = screenshotsInBothThemes(QString::fromLatin1(s.name));
         if (QLatin1String(s.path) == QLatin1String("/404")) {
             EXPECT_EQ(light, dark) << "the not-found page ignores the theme";
@@ -438,9 +418,10 @@ TEST_F(Navigation, ScreenshotsOfEveryScreenInBothThemes)
     }
     // A look under the pointer, for the record.
     go("/game");
-    app.settle(300);
-    QTest::mouseMove(app.window(), centre(app.find(QStringLiteral("card:/game/normal"))));
-    app.settle(400);
+    QQuickItem *normalCard = app.find(QStringLiteral("card:/game/normal"));
+    ASSERT_NE(normalCard, nullptr);
+    QTest::mouseMove(app.window(), centre(normalCard));
+    EXPECT_EVENTUALLY_EQ(normalCard->findChild<QQuickItem *>(QStringLiteral("cardBody"))->y(), -4);
     EXPECT_TRUE(app.screenshot(QStringLiteral("nav_games_menu_hover_light")));
 }
 

@@ -1,4 +1,5 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "screens/theme_controller.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using tavimora::ThemeController;
@@ -57,7 +59,7 @@ protected:
         ASSERT_TRUE(panel) << component.errorString().toStdString();
         panel->setParentItem(app.window()->contentItem());
         panel->setZ(50);
-        app.settle(200);
+        ASSERT_TRUE(app.waitForFrame()); // the column places its pieces at the next polish
     }
     void TearDown() override { ThemeController::instance()->setTheme(QStringLiteral("light")); }
 
@@ -89,21 +91,17 @@ TEST_F(SharedComponents, ButtonsAnswerClickEnterAndSpace)
         button->forceActiveFocus();
         app.key(Qt::Key_Return);
         app.key(Qt::Key_Space);
-        app.settle(50);
         EXPECT_EQ(clicked.count(), 3);
     }
     // The secondary button's grey follows the theme, lighter under the pointer.
     QQuickItem *face = part("secondary")->findChild<QQuickItem *>(QStringLiteral("secondaryButtonFace"));
     ASSERT_NE(face, nullptr);
     QTest::mouseMove(app.window(), QPoint(600, 380));
-    app.settle(250);
-    EXPECT_EQ(colourOf(face), QColor("#f8fafc"));
-    ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    app.settle(250);
-    EXPECT_EQ(colourOf(face), QColor("#0f172a"));
+    EXPECT_EVENTUALLY_EQ(colourOf(face), QColor("#f8fafc"));
+    app.setTheme(QStringLiteral("dark"));
+    EXPECT_EVENTUALLY_EQ(colourOf(face), QColor("#0f172a"));
     QTest::mouseMove(app.window(), centre(part("secondary")));
-    app.settle(250);
-    EXPECT_EQ(colourOf(face), QColor("#1e293b"));
+    EXPECT_EVENTUALLY_EQ(colourOf(face), QColor("#1e293b"));
 }
 
 TEST_F(SharedComponents, TimeBarTurnsAmberAtThirtyAndRedAtTen)
@@ -122,10 +120,10 @@ TEST_F(SharedComponents, TimeBarTurnsAmberAtThirtyAndRedAtTen)
         SCOPED_TRACE(c.percent);
         bar->setProperty("percent", c.percent);
         EXPECT_EQ(colourOf(bar, "fillColor"), QColor(c.colour));
-        // The width follows over a second.
-        app.settle(1150);
+        // The width follows (over a second, outside the tests).
         QQuickItem *fill = bar->findChild<QQuickItem *>(QStringLiteral("timeBarFill"));
         ASSERT_NE(fill, nullptr);
+        (void)tavimora::ui::waitUntil([&] { return std::abs(fill->width() - c.width) <= 0.5; });
         EXPECT_NEAR(fill->width(), c.width, 0.5);
     }
 }
@@ -139,8 +137,7 @@ TEST_F(SharedComponents, StatCardReadsOutItsLabelAndValueAndStaysReadableWhenDar
     EXPECT_EQ(value->property("text").toString(), QStringLiteral("12"));
     EXPECT_EQ(colourOf(value), QColor("#0f172a"));
 
-    ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    app.settle(200);
+    app.setTheme(QStringLiteral("dark"));
     // Near-white figure on a dark box, not on the light gradient.
     const QImage shot = app.window()->grabWindow();
     const QPointF corner = card->mapToScene(QPointF(4, card->height() / 2));
@@ -152,15 +149,19 @@ TEST_F(SharedComponents, SoftPulseDimsToSevenTenthsAndRestsWhenHidden)
 {
     QQuickItem *pulsing = part("pulsing");
     ASSERT_NE(pulsing, nullptr);
+    // The pulse loops, so it keeps its own length in tests too: follow one
+    // whole dip, down and back up, and keep the lowest opacity seen on the way.
     double lowest = 1;
-    for (int i = 0; i < 22; ++i) {
-        app.settle(100);
-        lowest = std::min(lowest, pulsing->opacity());
-    }
+    bool dipped = false;
+    EXPECT_TRUE(tavimora::ui::waitUntil([&] {
+        const double now = pulsing->opacity();
+        lowest = std::min(lowest, now);
+        dipped = dipped || now < 0.8;
+        return dipped && now > 0.95;
+    }));
     EXPECT_NEAR(lowest, 0.7, 0.03);
     pulsing->setVisible(false);
-    app.settle(50);
-    EXPECT_EQ(pulsing->opacity(), 1.0);
+    EXPECT_EVENTUALLY_EQ(pulsing->opacity(), 1.0);
 }
 
 TEST_F(SharedComponents, ScrollBarIsAThinThemedThumb)
@@ -171,7 +172,6 @@ TEST_F(SharedComponents, ScrollBarIsAThinThemedThumb)
     QQuickItem *thumb = bar->property("contentItem").value<QQuickItem *>();
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(colourOf(thumb), QColor("#cbd5e1"));
-    ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    app.settle(100);
+    app.setTheme(QStringLiteral("dark"));
     EXPECT_EQ(colourOf(thumb), QColor("#475569"));
 }

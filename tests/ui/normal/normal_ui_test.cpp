@@ -1,7 +1,9 @@
 #include "ui_app.h"
+#include "ui_helpers.h"
 
 #include "common/time_sources.h"
 #include "fake_scheduler.h"
+#include "key_presses.h"
 #include "keyboard/key_map.h"
 #include "progress/progress_store.h"
 #include "scripted_random.h"
@@ -17,40 +19,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+using tavimora::test::keysFor;
 using tavimora::ui::UiApp;
 
 namespace {
 
-
-// Key presses that type `target`, each the key whose output continues the
-// target furthest. Keys that type several code points are left by the game to
-// the focused input box, so typing the text this way also proves that the box
-// has the focus.
-QStringList keysFor(const QString &target)
-{
-    QStringList keys;
-    QString typed;
-    while (typed.size() < target.size()) {
-        QString best;
-        QString bestUnit;
-        if (QStringView(target).sliced(typed.size()).startsWith(u' ')) {
-            best = QStringLiteral(" ");
-            bestUnit = best;
-        }
-        for (const tavimora::KeyMapEntry &e : tavimora::keyMapEntries()) {
-            if (e.output.size() > bestUnit.size() && QStringView(target).sliced(typed.size()).startsWith(e.output)) {
-                best = e.key;
-                bestUnit = e.output;
-            }
-        }
-        if (bestUnit.isEmpty())
-            return {};
-        keys << best;
-        typed += bestUnit;
-    }
-    return keys;
-}
-
+// keysFor() types the target key by key. Keys that type several code points
+// are left by the game to the focused input box, so typing a text this way also
+// proves that the box has the focus.
 struct NormalScreen {
     UiApp app;
     QObject *game = nullptr;
@@ -62,8 +40,7 @@ struct NormalScreen {
         QObject *loader = app.findObject(QStringLiteral("screenLoader"));
         if (!loader)
             return false;
-        app.openRoute(QStringLiteral("/game/normal"), 0);
-        app.settle(500);
+        app.openRoute(QStringLiteral("/game/normal"));
         game = app.findObject(QStringLiteral("normalGame"));
         return game != nullptr;
     }
@@ -82,6 +59,8 @@ struct NormalScreen {
 
     void click(const char *name)
     {
+        // Where the item is drawn: a screen just changed is laid out at the next polish.
+        ASSERT_TRUE(app.waitForFrame());
         QQuickItem *item = app.find(QString::fromLatin1(name));
         ASSERT_NE(item, nullptr) << name;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -116,8 +95,7 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
     tavimora::TimeSources::Override fakeTime(&clock, &random);
     NormalScreen s;
     ASSERT_TRUE(s.open()) << s.app.error().toStdString();
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    s.app.settle(400);
+    s.app.setTheme(QStringLiteral("light"));
 
     // Idle: the placeholder, no panel, keys do nothing.
     EXPECT_NE(s.app.find(QStringLiteral("placeholderCard")), nullptr);
@@ -139,12 +117,11 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
 
     const qint64 startedAt = clock.nowMs();
     s.click("actionButton");
-    s.app.settle(400);
     ASSERT_EQ(s.game->property("timeLeft").toInt(), 60);
     EXPECT_NE(s.app.find(QStringLiteral("typingPanel")), nullptr);
     EXPECT_EQ(s.text("statusText"), QStringLiteral("Type the highlighted text as fast as possible."));
-    // The box has the focus at once, without a click.
-    EXPECT_EQ(s.focusName(), QStringLiteral("normalInput"));
+    // The box has the focus without a click.
+    EXPECT_EVENTUALLY_EQ(s.focusName(), QStringLiteral("normalInput"));
 
     const QString target = s.game->property("currentText").toString();
     const QStringList keys = keysFor(target);
@@ -153,7 +130,6 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
     // Half the text, then a wrong key.
     const qsizetype half = keys.size() / 2;
     s.typeKeys(keys.mid(0, half));
-    s.app.settle(100);
     const QString typedHalf = s.game->property("typed").toString();
     EXPECT_TRUE(target.startsWith(typedHalf)) << "typed text left the target";
     EXPECT_GT(typedHalf.size(), 0);
@@ -161,7 +137,6 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
     EXPECT_EQ(s.game->property("errors").toInt(), 0);
 
     s.app.type(QStringLiteral("`")); // no Karen letter, and one code point: a wrong key
-    s.app.settle(200);
     EXPECT_TRUE(s.game->property("wrongKey").toBool());
     EXPECT_EQ(s.text("helpText"), QStringLiteral("Wrong key - try again"));
     EXPECT_EQ(s.text("errorsFigure"), QStringLiteral("1 errors"));
@@ -170,57 +145,67 @@ TEST(NormalGameUi, PlaysARoundToACompletedTextAndToTheEndOfTheClock)
 
     // With the focus off the box, "." reaches nothing that types.
     s.app.key(Qt::Key_Tab);
-    s.app.settle(50);
     ASSERT_NE(s.focusName(), QStringLiteral("normalInput"));
     s.app.type(QStringLiteral("."));
-    s.app.settle(50);
     EXPECT_EQ(s.game->property("typed").toString(), typedHalf);
     EXPECT_EQ(s.game->property("errors").toInt(), 1);
     s.app.find(QStringLiteral("normalInput"))->forceActiveFocus();
 
     s.typeKeys(keys.mid(half));
-    s.app.settle(300);
     EXPECT_EQ(s.game->property("score").toInt(), 10);
     EXPECT_EQ(s.game->property("completed").toInt(), 1);
     EXPECT_EQ(s.chipValue("scoreChip"), QStringLiteral("10"));
     EXPECT_NE(s.game->property("currentText").toString(), target);
     EXPECT_EQ(s.game->property("typed").toString(), QString());
     EXPECT_EQ(s.app.find(QStringLiteral("normalInput"))->property("text").toString(), QString());
-    EXPECT_EQ(s.focusName(), QStringLiteral("normalInput"));
+    EXPECT_EVENTUALLY_EQ(s.focusName(), QStringLiteral("normalInput"));
     ASSERT_NE(s.app.find(QStringLiteral("normalToast")), nullptr);
     EXPECT_EQ(s.app.find(QStringLiteral("normalToast"))->property("message").toString(),
               QStringLiteral("Great job! Exercise completed."));
     s.app.screenshot(QStringLiteral("normal_completed_light"));
 
     // A few keys of the next text, in the dark theme.
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
+    s.app.setTheme(QStringLiteral("dark"));
     const QStringList next = keysFor(s.game->property("currentText").toString());
     s.typeKeys(next.mid(0, 6));
-    s.app.settle(400);
     s.app.screenshot(QStringLiteral("normal_running_dark"));
 
     // The toast closes by itself after 5 s with the pointer away from it.
     QTest::mouseMove(s.app.window(), QPoint(5, 5));
-    s.app.settle(50);
+    // The window tells the toast the pointer has left as it draws a frame; the
+    // clock runs on only once the toast knows.
+    const auto toastHovered = [&] {
+        QQuickItem *toast = s.app.find(QStringLiteral("normalToast"));
+        const QList<QObject *> handlers = toast ? toast->findChildren<QObject *>() : QList<QObject *>();
+        return std::any_of(handlers.begin(), handlers.end(), [](QObject *h) {
+            return h->inherits("QQuickHoverHandler") && h->property("hovered").toBool();
+        });
+    };
+    // The toast also waits while the window is not the active one, and other
+    // tests' windows on this display take the activation now and then.
+    ASSERT_TRUE(s.app.waitForFrame());
+    ASSERT_TRUE(tavimora::ui::waitUntil([&] {
+        if (!s.app.window()->isActive())
+            s.app.window()->requestActivate();
+        s.app.window()->update();
+        return s.app.window()->isActive() && !toastHovered();
+    }));
     clock.advance(5000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.app.find(QStringLiteral("normalToast")) == nullptr; }, 2000));
+    EXPECT_EVENTUALLY(s.app.find(QStringLiteral("normalToast")) == nullptr);
 
     // The round runs out 60 s after it started, not a tick sooner.
     clock.advance(startedAt + 59'000 - clock.nowMs());
-    s.app.settle(50);
     EXPECT_EQ(s.game->property("state").toInt(), 1);
     EXPECT_EQ(s.chipValue("timeChip"), QStringLiteral("1s"));
     clock.advance(1000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.game->property("state").toInt() == 2; }, 2000));
-    s.app.settle(300);
+    EXPECT_EVENTUALLY_EQ(s.game->property("state").toInt(), 2);
     EXPECT_EQ(s.chipValue("timeChip"), QStringLiteral("0s"));
     EXPECT_EQ(s.chipValue("scoreChip"), QStringLiteral("10"));
     EXPECT_EQ(s.text("statusText"), QStringLiteral("Round finished! Check your results above."));
     EXPECT_EQ(s.app.find(QStringLiteral("typingPanel")), nullptr);
     EXPECT_NE(s.app.find(QStringLiteral("placeholderCard")), nullptr);
     s.app.screenshot(QStringLiteral("normal_finished_dark"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    s.app.settle(200);
+    s.app.setTheme(QStringLiteral("light"));
     s.app.screenshot(QStringLiteral("normal_finished_light"));
 }
 
@@ -237,26 +222,22 @@ TEST(NormalGameUi, TheFinishedCardSaysNewBestThenTheBestToBeat)
     store->reset();
     ASSERT_TRUE(emptied.wait(5000));
     ASSERT_TRUE(emptied.at(0).at(1).toBool());
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    s.app.settle(200);
+    s.app.setTheme(QStringLiteral("dark"));
     EXPECT_EQ(s.app.find(QStringLiteral("bestLine")), nullptr); // no round yet
 
     // One text in the first round: 10 points, the best so far.
     s.click("actionButton");
-    s.app.settle(300);
+    EXPECT_EVENTUALLY_EQ(s.focusName(), QStringLiteral("normalInput"));
     s.typeKeys(keysFor(s.game->property("currentText").toString()));
-    s.app.settle(100);
-    ASSERT_EQ(s.game->property("score").toInt(), 10);
+    ASSERT_EVENTUALLY(s.game->property("score").toInt() == 10);
     clock.advance(60'000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.text("bestLine") == QLatin1String("New best!"); }, 5000))
         << s.text("bestLine").toStdString();
-    s.app.settle(200);
     s.app.screenshot(QStringLiteral("normal_finished_best_new_dark"));
 
     // Nothing in the second: the first round's 10 stays the best.
     s.click("actionButton");
-    s.app.settle(300);
-    EXPECT_EQ(s.app.find(QStringLiteral("bestLine")), nullptr);
+    EXPECT_EVENTUALLY(s.app.find(QStringLiteral("bestLine")) == nullptr);
     clock.advance(60'000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.text("bestLine") == QLatin1String("Best: 10"); }, 5000))
         << s.text("bestLine").toStdString();
@@ -271,10 +252,8 @@ TEST(NormalGameUi, TheFinishedCardSaysNewBestThenTheBestToBeat)
         EXPECT_GE(lineRect.top(), message->mapRectToScene(message->boundingRect()).bottom());
         EXPECT_NEAR(lineRect.center().x(), card->mapRectToScene(card->boundingRect()).center().x(), 1.0);
     }
-    s.app.settle(200);
     s.app.screenshot(QStringLiteral("normal_finished_best_dark"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    s.app.settle(200);
+    s.app.setTheme(QStringLiteral("light"));
     s.app.screenshot(QStringLiteral("normal_finished_best_light"));
 }
 
@@ -282,13 +261,11 @@ TEST(NormalGameUi, NarrowWindowWrapsTheControls)
 {
     NormalScreen s;
     ASSERT_TRUE(s.open()) << s.app.error().toStdString();
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    s.app.window()->resize(600, 900);
-    s.app.settle(300);
+    s.app.setTheme(QStringLiteral("dark"));
+    tavimora::ui::resize(s.app, 600, 900);
     s.click("actionButton");
-    s.app.settle(400);
     s.app.type(QStringLiteral("x"));
-    s.app.settle(300);
+    ASSERT_TRUE(s.app.waitForFrame()); // the controls' rows are laid out at the next polish
     QQuickItem *bar = s.app.find(QStringLiteral("normalTopBar"));
     QQuickItem *button = s.app.find(QStringLiteral("actionButton"));
     ASSERT_NE(bar, nullptr);
@@ -299,30 +276,25 @@ TEST(NormalGameUi, NarrowWindowWrapsTheControls)
     EXPECT_GT(button->mapToScene(QPointF(0, 0)).y(), title->mapToScene(QPointF(0, title->height())).y());
     EXPECT_NEAR(button->mapToScene(QPointF(button->width(), 0)).x(), 600 - 28, 1);
     s.app.screenshot(QStringLiteral("normal_narrow_dark"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    s.app.settle(200);
+    s.app.setTheme(QStringLiteral("light"));
     s.app.screenshot(QStringLiteral("normal_narrow_light"));
 
     // Copy and Clear act on the typed text and leave the focus in the box.
     s.typeKeys(keysFor(s.game->property("currentText").toString()).mid(0, 1));
-    s.app.settle(50);
     const QString typed = s.game->property("typed").toString();
     ASSERT_FALSE(typed.isEmpty());
     s.click("copyButton");
-    s.app.settle(100);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), typed);
+    EXPECT_EVENTUALLY_EQ(QGuiApplication::clipboard()->text(), typed);
     s.click("clearButton");
-    s.app.settle(100);
     EXPECT_EQ(s.game->property("typed").toString(), QString());
     EXPECT_EQ(s.game->property("errors").toInt(), 0);
     EXPECT_EQ(s.text("errorsFigure"), QStringLiteral("0 errors"));
     EXPECT_EQ(s.text("progressText"), QStringLiteral("0%"));
-    EXPECT_EQ(s.focusName(), QStringLiteral("normalInput"));
+    EXPECT_EVENTUALLY_EQ(s.focusName(), QStringLiteral("normalInput"));
 
     // Keys the game leaves alone type into the focused box, mapped, unjudged.
     s.app.type(QStringLiteral("a"));
     s.app.key(Qt::Key_Return);
-    s.app.settle(100);
     EXPECT_EQ(s.game->property("typed").toString(), QStringLiteral("\u1012\u103A\n"));
     EXPECT_EQ(s.app.find(QStringLiteral("normalInput"))->property("text").toString(),
               QStringLiteral("\u1012\u103A\n"));
@@ -341,15 +313,13 @@ TEST(NormalGameUi, TallWindowUsesTheRoomierLayout)
 {
     NormalScreen s;
     ASSERT_TRUE(s.open()) << s.app.error().toStdString();
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("light"));
-    s.app.window()->resize(1600, 1150);
-    s.app.settle(300);
+    s.app.setTheme(QStringLiteral("light"));
+    tavimora::ui::resize(s.app, 1600, 1150);
     s.click("actionButton");
-    s.app.settle(400);
     EXPECT_FALSE(s.game->property("compactLayout").toBool());
     const QStringList keys = keysFor(s.game->property("currentText").toString());
     s.typeKeys(keys.mid(0, 5));
-    s.app.settle(300);
+    ASSERT_TRUE(s.app.waitForFrame()); // the box's height follows its text at the next polish
     QQuickItem *target = s.app.find(QStringLiteral("normalTargetText"));
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->property("font").value<QFont>().pixelSize(), 20);
@@ -358,8 +328,7 @@ TEST(NormalGameUi, TallWindowUsesTheRoomierLayout)
     ASSERT_NE(input, nullptr);
     EXPECT_GT(input->parentItem()->parentItem()->height(), 1.8 * QFontMetricsF(input->property("font").value<QFont>()).height());
     s.app.screenshot(QStringLiteral("normal_tall_light"));
-    tavimora::ThemeController::instance()->setTheme(QStringLiteral("dark"));
-    s.app.settle(200);
+    s.app.setTheme(QStringLiteral("dark"));
     s.app.screenshot(QStringLiteral("normal_tall_dark"));
 
     // Pasting the whole text into the box completes it, with no wrong key.
@@ -367,7 +336,6 @@ TEST(NormalGameUi, TallWindowUsesTheRoomierLayout)
     QGuiApplication::clipboard()->setText(text);
     s.click("clearButton");
     QMetaObject::invokeMethod(input, "paste");
-    s.app.settle(200);
     EXPECT_EQ(s.game->property("score").toInt(), 10);
     EXPECT_EQ(s.game->property("completed").toInt(), 1);
     EXPECT_EQ(s.game->property("errors").toInt(), 0);

@@ -35,9 +35,11 @@ bool emptyStore()
 QObject *openProgress(UiApp &app)
 {
     app.openRoute(QStringLiteral("/"));
-    if (!app.openRoute(QStringLiteral("/progress")))
+    QQuickItem *screen = app.openRoute(QStringLiteral("/progress"));
+    if (!screen)
         return nullptr;
-    QObject *overview = app.findObject(QStringLiteral("progressOverview"));
+    // The new screen's own: the one left may not be deleted yet.
+    QObject *overview = screen->findChild<QObject *>(QStringLiteral("progressOverview"));
     if (!overview || !QTest::qWaitFor([&] { return overview->property("loaded").toBool(); }, kWaitMs))
         return nullptr;
     return overview;

@@ -1,6 +1,9 @@
 #include "ui_app.h"
+#include "shared_display.h"
 #include "accessibility_tree.h"
 #include "warning_recorder.h"
+
+#include "screens/theme_controller.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,6 +81,18 @@ void collectMissingGlyphs(QQuickItem *item, QStringList *out)
         collectMissingGlyphs(child, out);
 }
 
+bool anyPictureLoading(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    // Image.Loading; hidden images count too, as one of them may be the picture
+    // that replaces what is shown once it is in.
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), anyPictureLoading);
+}
+
 } // namespace
 
 QStringList textsWithMissingGlyphs(QQuickItem *root)
@@ -104,16 +119,20 @@ UiApp::UiApp()
         return;
     }
     context_ = std::make_unique<AppContext>(std::move(*ctx));
+    // Transitions run at zero length: a test sees where each change ends, at
+    // once, and every picture shows an end state rather than a moment of one.
+    ThemeController::instance()->setDurationScale(0);
     main_ = createMainWindow(*qGuiApp, *context_);
     // Accessibility on, as with a screen reader: the screenshots check its tree.
     activateAccessibility();
     if (main_.window) {
+        shareDisplay(main_.window);
         // Without a window manager activation can lag; the tests that need
         // keys check the outcome themselves, so neither wait is fatal here.
-        (void)QTest::qWaitForWindowExposed(main_.window, 5000);
+        (void)QTest::qWaitForWindowExposed(main_.window, kWaitMs);
         main_.window->requestActivate();
-        (void)QTest::qWaitForWindowActive(main_.window, 5000);
-        settle(300);
+        (void)QTest::qWaitForWindowActive(main_.window, kWaitMs);
+        (void)waitForFrame();
     }
 }
 
@@ -153,32 +172,54 @@ QObject *UiApp::findObject(const QString &objectName) const
     return main_.window ? main_.window->findChild<QObject *>(objectName) : nullptr;
 }
 
-QQuickItem *UiApp::openRoute(const QString &path, int settleMs)
+QQuickItem *UiApp::openRoute(const QString &path)
 {
     QObject *router = findObject(QStringLiteral("router"));
     QObject *loader = findObject(QStringLiteral("screenLoader"));
     if (!router || !loader)
         return nullptr;
     QMetaObject::invokeMethod(router, "navigate", Q_ARG(QString, path));
-    settle(settleMs);
     return loader->property("item").value<QQuickItem *>();
 }
 
-void UiApp::settle(int ms)
+bool UiApp::waitForFrame()
 {
-    QTest::qWait(ms);
+    return ui::waitForFrame(main_.window);
+}
+
+bool UiApp::waitForPictures()
+{
+    return main_.window && QTest::qWaitFor([&] { return !anyPictureLoading(main_.window->contentItem()); }, kWaitMs);
+}
+
+void UiApp::setTheme(const QString &theme)
+{
+    ThemeController::instance()->setTheme(theme);
+    EXPECT_TRUE(waitForPictures()) << "the pictures of the " << theme.toStdString() << " theme never arrived";
+    EXPECT_TRUE(waitForFrame());
 }
 
 bool UiApp::screenshot(const QString &name)
 {
     if (!main_.window)
         return false;
-    settle(50);
+    EXPECT_TRUE(waitForPictures()) << name.toStdString() << ": a picture never arrived";
+    EXPECT_TRUE(waitForFrame()) << name.toStdString() << ": no frame drawn";
     const QString dir = QStringLiteral(TAVIMORA_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     // Each picture is a state a learner can meet, so it is also where the
     // screen reader's view is held to what the picture shows.
-    const QStringList faults = accessibilityFaults(main_.window);
+    // The tree is brought up to date once per frame, and a round on the real
+    // clock moves on between that frame and this read: a bird born off the
+    // window is exposed until the next one. What lasts past a few frames is a
+    // fault.
+    QStringList faults;
+    (void)waitUntil([&] {
+        faults = accessibilityFaults(main_.window);
+        if (!faults.isEmpty())
+            main_.window->update();
+        return faults.isEmpty();
+    }, 2000);
     EXPECT_TRUE(faults.isEmpty()) << "accessibility tree at " << name.toStdString() << ":\n"
                                   << faults.join(u'\n').toStdString();
     return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "ui_wait.h"
+
 namespace tavimora::ui {
 
 // The whole program's window, started the way the program starts it, with its
@@ -27,11 +29,20 @@ public:
     QQuickItem *find(const QString &objectName) const;
     QObject *findObject(const QString &objectName) const;
     // Navigates as a menu card or back button would, and returns the new
-    // screen (nullptr when none is shown).
-    QQuickItem *openRoute(const QString &path, int settleMs = 400);
-    // Lets animations, bindings and rendering settle.
-    void settle(int ms = 100);
-    // Saves the window's picture as screenshots/<name>.png under the build tree.
+    // screen (nullptr when none is shown). The loader builds it at once; no
+    // event is processed on the way, so a read the screen starts is still
+    // under way when this returns.
+    QQuickItem *openRoute(const QString &path);
+    // Until the window has drawn one more frame: layouts polished, the scene
+    // synchronised and rendered.
+    bool waitForFrame();
+    // Until no picture in the window is loading: the background and its frosted
+    // copy are drawn on a worker and arrive later than the screen.
+    bool waitForPictures();
+    // Switches the colour theme and waits for its pictures and a frame.
+    void setTheme(const QString &theme);
+    // Saves the window's picture as screenshots/<name>.png under the build tree,
+    // once its pictures are in.
     bool screenshot(const QString &name);
 
     // Qt or QML warnings printed since the window was created. The window

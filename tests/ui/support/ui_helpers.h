@@ -9,6 +9,22 @@
 
 #include <gtest/gtest.h>
 
+// The check as it stands once it holds, or once kWaitMs has passed: for what a
+// window shows only after the event loop has run (a real timer, a worker's
+// result, the window system's answer). A condition met already costs nothing.
+#define EXPECT_EVENTUALLY_EQ(actual, expected)                                                   \
+    do {                                                                                         \
+        (void)::tavimora::ui::waitUntil([&] { return (actual) == (expected); });                 \
+        EXPECT_EQ(actual, expected);                                                             \
+    } while (0)
+#define ASSERT_EVENTUALLY_EQ(actual, expected)                                                   \
+    do {                                                                                         \
+        (void)::tavimora::ui::waitUntil([&] { return (actual) == (expected); });                 \
+        ASSERT_EQ(actual, expected);                                                             \
+    } while (0)
+#define EXPECT_EVENTUALLY(condition) EXPECT_TRUE(::tavimora::ui::waitUntil([&] { return bool(condition); })) << #condition
+#define ASSERT_EVENTUALLY(condition) ASSERT_TRUE(::tavimora::ui::waitUntil([&] { return bool(condition); })) << #condition
+
 namespace tavimora::ui {
 
 inline bool shown(UiApp &app, const char *name)
@@ -27,6 +43,8 @@ inline QString textOf(UiApp &app, const char *name)
 inline void click(UiApp &app, QQuickItem *item)
 {
     ASSERT_NE(item, nullptr);
+    // Where the item is drawn: a screen just opened is laid out at the next polish.
+    ASSERT_TRUE(app.waitForFrame());
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(app.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
@@ -41,8 +59,9 @@ inline void click(UiApp &app, const char *name)
 inline void resize(UiApp &app, int w, int h)
 {
     app.window()->resize(w, h);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app.window()->width() == w && app.window()->height() == h; }, 3000));
-    app.settle(300);
+    EXPECT_TRUE(waitUntil([&] { return app.window()->width() == w && app.window()->height() == h; }));
+    // Layouts follow at the next polish, which comes with the next frame.
+    EXPECT_TRUE(app.waitForFrame());
 }
 
 } // namespace tavimora::ui

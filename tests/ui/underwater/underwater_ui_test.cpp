@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,20 +17,19 @@ using tavimora::ui::UiApp;
 using tavimora::ui::shown;
 using tavimora::ui::textOf;
 using tavimora::ui::click;
+using tavimora::ui::waitUntil;
 
 namespace {
 
 void setTheme(UiApp &app, const char *theme)
 {
-    tavimora::ThemeController::instance()->setTheme(QString::fromLatin1(theme));
-    app.settle(200);
+    app.setTheme(QString::fromLatin1(theme));
 }
 
 // Opens the underwater screen in a window of this size; the game, or nullptr.
 QObject *openScreen(UiApp &app, int width, int height)
 {
-    app.window()->resize(width, height);
-    app.settle(100);
+    tavimora::ui::resize(app, width, height);
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     if (!loader)
         return nullptr;
@@ -39,12 +39,18 @@ QObject *openScreen(UiApp &app, int width, int height)
     return app.findObject(QStringLiteral("underwaterGame"));
 }
 
-bool waitLoaded(UiApp &app, QObject *game)
+bool waitLoaded(QObject *game)
 {
-    for (int i = 0; i < 100 && game->property("loading").toBool(); ++i)
-        app.settle(50);
-    app.settle(300);
-    return !game->property("loading").toBool();
+    return waitUntil([&] { return !game->property("loading").toBool(); });
+}
+
+// Until an animal has swum in whose next unit has a key on the strip; the
+// rounds here run on the real clock.
+bool waitForTarget(QObject *game)
+{
+    return waitUntil([&] {
+        return !tavimora::stripTargetKey(game->property("nextTargetToken").toString()).isEmpty();
+    });
 }
 
 // Types the key of the next target's next unit; false when no animal is there.
@@ -73,7 +79,7 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
         EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
         EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
     }
-    ASSERT_TRUE(waitLoaded(app, game));
+    ASSERT_TRUE(waitLoaded(game));
     EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Underwater Sea Animal Typing"));
     EXPECT_TRUE(shown(app, "seaMenu"));
     EXPECT_TRUE(shown(app, "seaStatusStrip"));
@@ -98,8 +104,8 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     click(app, "seaDifficulty-hard");
     EXPECT_EQ(game->property("difficulty").toString(), QStringLiteral("hard"));
     click(app, "startSeaTyping");
-    app.settle(100);
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    ASSERT_TRUE(app.waitForFrame()); // the arena is laid out at the next polish
     EXPECT_TRUE(shown(app, "seaArena"));
     EXPECT_TRUE(shown(app, "seaKeyboardStrip"));
     EXPECT_FALSE(shown(app, "seaMenu"));
@@ -107,13 +113,13 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     QQuickItem *arena = app.find(QStringLiteral("seaArena"));
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->height(), 351); // 39 % of 900 px
-    EXPECT_EQ(game->property("arenaWidth").toInt(), qRound(arena->width() - 4));
-    EXPECT_EQ(game->property("arenaHeight").toInt(), 347);
+    EXPECT_EVENTUALLY_EQ(game->property("arenaWidth").toInt(), qRound(arena->width() - 4));
+    EXPECT_EVENTUALLY_EQ(game->property("arenaHeight").toInt(), 347);
 
     // Animals swim in from the right with their words.
-    app.settle(3500);
     QObject *animals = game->property("animals").value<QObject *>();
     ASSERT_NE(animals, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return animals->property("count").toInt() >= 2; }));
     EXPECT_GE(animals->property("count").toInt(), 2);
     QQuickItem *word = app.find(QStringLiteral("seaWord"));
     ASSERT_NE(word, nullptr);
@@ -128,36 +134,30 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->property("look").toString(), QStringLiteral("target"));
     ASSERT_TRUE(typeNextUnit(app, game));
-    app.settle(60);
     EXPECT_GE(game->property("score").toInt(), 3);
     EXPECT_EQ(game->property("mistakes").toInt(), 0);
-    app.settle(400);
+    ASSERT_TRUE(waitForTarget(game));
     ASSERT_TRUE(typeNextUnit(app, game));
-    app.settle(60);
     app.screenshot(QStringLiteral("underwater_play_1400_dark"));
     setTheme(app, "light");
     app.screenshot(QStringLiteral("underwater_play_1400_light"));
 
     // Escape gives up the nearest animal for a heart.
     app.key(Qt::Key_Escape);
-    app.settle(60);
     EXPECT_EQ(game->property("lives").toInt(), 4);
     EXPECT_EQ(game->property("missedCreatures").toInt(), 1);
     EXPECT_EQ(textOf(app, "seaStatusValue-Typed"), QStringLiteral("skip"));
     EXPECT_EQ(textOf(app, "seaStatusValue-Hearts"), QStringLiteral("\u27644/5"));
-    app.settle(400);
-    EXPECT_EQ(textOf(app, "seaStatusValue-Typed"), QStringLiteral("-"));
+    EXPECT_EVENTUALLY_EQ(textOf(app, "seaStatusValue-Typed"), QStringLiteral("-"));
 
     // Narrower window: no status strip, a lower arena measured again.
-    app.window()->resize(1100, 800);
-    app.settle(300);
+    tavimora::ui::resize(app, 1100, 800);
     EXPECT_FALSE(shown(app, "seaStatusStrip"));
     EXPECT_EQ(arena->height(), 280); // 35 % of 800 px
-    EXPECT_EQ(game->property("arenaHeight").toInt(), 276);
-    EXPECT_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
-    app.settle(1500);
+    EXPECT_EVENTUALLY_EQ(game->property("arenaHeight").toInt(), 276);
+    EXPECT_EVENTUALLY_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
+    EXPECT_TRUE(waitForTarget(game));
     typeNextUnit(app, game);
-    app.settle(60);
     app.screenshot(QStringLiteral("underwater_play_1100_light"));
     setTheme(app, "dark");
     app.screenshot(QStringLiteral("underwater_play_1100_dark"));
@@ -171,16 +171,19 @@ TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
     setTheme(app, "light");
     QObject *game = openScreen(app, 1400, 900);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(waitLoaded(app, game));
+    ASSERT_TRUE(waitLoaded(game));
     click(app, "startSeaTyping");
 
-    for (int i = 0; i < 60 && game->property("gameState").toString() == QLatin1String("playing"); ++i) {
-        app.settle(300);
+    // Each Escape gives up the animal nearest the edge, once one has swum in.
+    QObject *animals = game->property("animals").value<QObject *>();
+    ASSERT_NE(animals, nullptr);
+    const auto playing = [&] { return game->property("gameState").toString() == QLatin1String("playing"); };
+    for (int i = 0; i < 60 && playing(); ++i) {
+        EXPECT_TRUE(waitUntil([&] { return animals->property("count").toInt() > 0 || !playing(); }));
         app.key(Qt::Key_Escape);
     }
     ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
-    app.settle(300);
-    EXPECT_TRUE(shown(app, "seaResult"));
+    EXPECT_EVENTUALLY(shown(app, "seaResult"));
     EXPECT_FALSE(shown(app, "seaArena"));
     EXPECT_EQ(textOf(app, "seaResultTitle"), QStringLiteral("Game Over!"));
     EXPECT_EQ(textOf(app, "seaResultMissedValue"), QStringLiteral("5"));
@@ -190,13 +193,11 @@ TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
     app.screenshot(QStringLiteral("underwater_result_1400_dark"));
 
     click(app, "seaSettings");
-    app.settle(200);
-    EXPECT_TRUE(shown(app, "seaMenu"));
+    EXPECT_EVENTUALLY(shown(app, "seaMenu"));
     EXPECT_EQ(textOf(app, "seaStatusValue-Missed"), QStringLiteral("5"));
-    app.settle(1100);
     QQuickItem *fill = app.find(QStringLiteral("seaTimeBarFill"));
     ASSERT_NE(fill, nullptr);
-    EXPECT_EQ(fill->width(), 0);
+    EXPECT_EVENTUALLY_EQ(fill->width(), 0);
 
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     QQuickItem *screen = loader->property("item").value<QQuickItem *>();
@@ -212,8 +213,7 @@ TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
     UiApp app;
     ASSERT_TRUE(app.ok()) << app.error().toStdString();
     setTheme(app, "light");
-    app.window()->resize(1400, 900);
-    app.settle(100);
+    tavimora::ui::resize(app, 1400, 900);
     QObject *loader = app.findObject(QStringLiteral("screenLoader"));
     ASSERT_NE(loader, nullptr);
     // No event is processed from here until the failure is handed in, so the
@@ -232,14 +232,16 @@ TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
     failed.status = tavimora::DictionaryLoad::kStoreErrorStatus;
     failed.error = QStringLiteral("asset missing");
     game->applyLoad(failed);
-    app.settle(1000); // the real read lands now and is dropped
+    // The real read lands now and is dropped.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(tavimora::ui::kWaitMs));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(app.waitForFrame());
     EXPECT_FALSE(shown(app, "seaLoadingLine"));
     EXPECT_TRUE(shown(app, "seaErrorBox"));
     EXPECT_EQ(textOf(app, "seaErrorText"), QStringLiteral("Failed to load words (500)"));
     EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
     EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
     click(app, "startSeaTyping");
-    app.settle(100);
     EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
     app.screenshot(QStringLiteral("underwater_menu_error_1400_light"));
     setTheme(app, "dark");

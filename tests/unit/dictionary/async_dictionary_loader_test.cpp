@@ -8,6 +8,8 @@
 #include <QThreadPool>
 #include <QtCore/qtestsupport_core.h>
 
+#include "test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,15 +21,6 @@ namespace {
 
 // One application object for the whole test program, created on first use on
 // the main thread, which is then the "UI thread" that results must arrive on.
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "unit_dictionary";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
-
 // Runs the event loop until every worker is done and everything they posted
 // has been handled.
 void drain()
@@ -41,7 +34,7 @@ void drain()
 
 TEST(AsyncDictionaryLoader, DeliversTheResultOnceOnTheOwningThread)
 {
-    app();
+    tavimora::test::coreApp();
     tavimora::test::AssetTable table;
     table.add("/karentoenglish.json", R"([{"word": "က", "meaning": "will"}, {"word": ""}, {"word": "ခွံ "}])");
     const tavimora::AssetStore store = table.store();
@@ -64,7 +57,7 @@ TEST(AsyncDictionaryLoader, DeliversTheResultOnceOnTheOwningThread)
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10'000));
     drain();
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(deliveredOn, app().thread());
+    EXPECT_EQ(deliveredOn, tavimora::test::coreApp().thread());
     EXPECT_FALSE(loader.isLoading());
     ASSERT_TRUE(result->ok) << result->error.toStdString();
     EXPECT_EQ(result->entries,
@@ -74,7 +67,7 @@ TEST(AsyncDictionaryLoader, DeliversTheResultOnceOnTheOwningThread)
 
 TEST(AsyncDictionaryLoader, CarriesFailuresAsTheyCame)
 {
-    app();
+    tavimora::test::coreApp();
     tavimora::test::AssetTable table;
     table.add("/other.json", "[]");
     AsyncDictionaryLoader loader;
@@ -92,7 +85,7 @@ TEST(AsyncDictionaryLoader, CarriesFailuresAsTheyCame)
 // the worker finishing afterwards touches nothing that is gone.
 TEST(AsyncDictionaryLoader, ALoaderDestroyedBeforeDeliveryDeliversNothing)
 {
-    app();
+    tavimora::test::coreApp();
     QObject receiver; // outlives the loaders, so only the loader's death can stop a delivery
     for (const bool workerDoneFirst : {false, true}) {
         SCOPED_TRACE(workerDoneFirst ? "worker already finished" : "worker still running");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt_printers.h"
+
 #include "dictionary/dictionary.h"
 #include "shell/asset_store.h"
 
@@ -49,10 +51,6 @@ private:
 } // namespace tavimora::test
 
 // Readable failures: gtest would otherwise print these as raw bytes.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace tavimora {
 inline void PrintTo(const DictionaryEntry &e, std::ostream *os)

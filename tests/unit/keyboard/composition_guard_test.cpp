@@ -52,7 +52,7 @@ TEST(CompositionGuard, ActiveExactlyWhileThereIsPreeditText)
 // events sent to any object, and only while it exists.
 TEST(CompositionGuard, HearsInputMethodEventsSentAnywhereInTheApplication)
 {
-    guiApp();
+    tavimora::test::guiApp();
     QObject someItem;
     auto guard = std::make_unique<CompositionGuard>();
     QSignalSpy changed(guard.get(), &CompositionGuard::activeChanged);

@@ -1,5 +1,5 @@
 #include "keyboard/text_units.h"
-#include "text_helpers.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

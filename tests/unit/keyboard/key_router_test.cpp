@@ -57,7 +57,7 @@ protected:
 
 struct Window {
     struct App {
-        App() { guiApp(); }
+        App() { tavimora::test::guiApp(); }
     } app; // before the window, which needs it
     QQuickWindow window;
     FocusItem *item = new FocusItem;
@@ -163,7 +163,7 @@ TEST(KeyRouter, RoutesOnlyTheWindowItWasLastInstalledOn)
 
 TEST(KeyRouter, CallsAHandleKeyFunctionWrittenInQml)
 {
-    guiApp();
+    tavimora::test::guiApp();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQml\n"
@@ -184,7 +184,7 @@ TEST(KeyRouter, CallsAHandleKeyFunctionWrittenInQml)
 
 TEST(KeyRouter, QmlSingletonIsTheProgramsRouterAndStaysOwnedByCpp)
 {
-    guiApp();
+    tavimora::test::guiApp();
     QQmlEngine engine;
     KeyRouter *fromQml = KeyRouter::create(&engine, &engine);
     EXPECT_EQ(fromQml, KeyRouter::instance());

@@ -28,7 +28,7 @@ QKeyEvent press(const KeyCase &c)
 
 TEST(KeyValue, CharacterKeysGiveTheirTextAndOtherKeysTheirNames)
 {
-    guiApp();
+    tavimora::test::guiApp();
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const KeyCase cases[] = {
         {"letter", Qt::Key_Q, none, "q", 0x71, "q"},
@@ -70,7 +70,7 @@ TEST(KeyValue, CharacterKeysGiveTheirTextAndOtherKeysTheirNames)
 // Latin letter whatever the layout and Shift state; the letter still counts.
 TEST(KeyValue, LetterUnderControlIsTheLetterAlone)
 {
-    guiApp();
+    tavimora::test::guiApp();
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     const struct {
@@ -94,7 +94,7 @@ TEST(KeyValue, LetterUnderControlIsTheLetterAlone)
 
     // Off X11 the native code is something else (Windows: VK_C is 0x43) and
     // must not be read as a keysym.
-    guiApp();
+    tavimora::test::guiApp();
     ASSERT_NE(QGuiApplication::platformName(), u"xcb"_s);
     EXPECT_EQ(keyValueFromEvent(QKeyEvent(QEvent::KeyPress, Qt::Key_C, ctrl, 0, 0x43, 0, "\x03")), "c");
 }

@@ -1,7 +1,7 @@
 #include "keyboard/key_map.h"
 #include "keyboard/on_screen_keyboard_layout.h"
 #include "keyboard/on_screen_keyboard_model.h"
-#include "text_helpers.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

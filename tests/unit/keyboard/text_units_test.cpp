@@ -1,6 +1,6 @@
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
-#include "text_helpers.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

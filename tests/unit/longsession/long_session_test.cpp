@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include "test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -79,15 +81,6 @@ namespace {
 
 using namespace tavimora;
 
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "unit_long_session";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
-
 const QStringList kOddKeys{
     QStringLiteral("q"),      QStringLiteral("Backspace"), QStringLiteral("Shift"), QStringLiteral(" "),
     QStringLiteral("\u1000"), QStringLiteral("Tab"),       QStringLiteral("/"),     QStringLiteral("Unidentified"),
@@ -102,7 +95,7 @@ class LongSession : public ::testing::TestWithParam<int> {};
 
 TEST_P(LongSession, AnHourOfRoundsKeepsTheRulesAndItsMemory)
 {
-    app();
+    tavimora::test::coreApp();
     test::FakeScheduler clock;
     MtRandom random(20240611);
     std::mt19937 keys(7);

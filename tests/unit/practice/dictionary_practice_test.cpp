@@ -5,6 +5,8 @@
 #include "scripted_random.h"
 #include "shell/asset_store.h"
 
+#include "test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -18,15 +20,6 @@ using namespace tavimora;
 using State = DictionaryWordBoxes::State;
 
 namespace {
-
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "unit_practice_dictionary";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
 
 QString u(const char16_t *text)
 {
@@ -79,7 +72,7 @@ void drain()
 
 TEST(DictionaryPractice, ShippedDictionaryFirstWordTypedAndEnterMovesOn)
 {
-    app();
+    tavimora::test::coreApp();
     test::ScriptedRandom random;
     DictionaryPractice m(random);
     EXPECT_TRUE(m.loading());
@@ -266,7 +259,7 @@ TEST(DictionaryPractice, PrevAndNextStopAtTheEnds)
 
 TEST(DictionaryPractice, KeysThatAreIgnoredOrRefused)
 {
-    app();
+    tavimora::test::coreApp();
     Practice p({u"ကၢ"});
     QSignalSpy shakes(&p.model, &DictionaryPractice::wrongKeyEntered);
 
@@ -318,7 +311,7 @@ TEST(DictionaryPractice, TheJoinedPairIsHintedWholeButTypedInTwoKeys)
 
 TEST(DictionaryPractice, AFailedOrEmptyLoadLeavesNothingToType)
 {
-    app();
+    tavimora::test::coreApp();
     DictionaryLoad failed;
     failed.error = QStringLiteral("the dictionary is not a list of entries");
     const DictionaryLoad empty = fixture({});
@@ -351,7 +344,7 @@ TEST(DictionaryPractice, AFailedOrEmptyLoadLeavesNothingToType)
 
 TEST(DictionaryPractice, ALoadFinishingAfterTheScreenClosedIsDropped)
 {
-    app();
+    tavimora::test::coreApp();
     for (const bool workerDoneFirst : {false, true}) {
         SCOPED_TRACE(workerDoneFirst ? "worker finished before the close" : "worker still running at the close");
         QSemaphore gate;

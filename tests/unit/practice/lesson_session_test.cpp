@@ -7,6 +7,8 @@
 #include "practice/lesson_texts.h"
 #include "practice/target_typing.h"
 
+#include "gui_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -21,18 +23,6 @@ using namespace tavimora;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "unit_practice";
-    static char *argv[] = {arg0, nullptr};
-    static QGuiApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
-}
 
 using test::keysToType;
 
@@ -311,7 +301,7 @@ TEST(LessonSession, EnterOrEscapeAfterCompletionGoesOnWithinTheLevel)
 
 TEST(LessonSession, KeysDuringACompositionAreIgnored)
 {
-    ensureApp();
+    tavimora::test::guiApp();
     QObject focusedItem;
     LessonSession s;
     s.handleKey("u");

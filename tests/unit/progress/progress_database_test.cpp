@@ -19,7 +19,7 @@ class ProgressDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tavimora::test::app();
+        tavimora::test::coreApp();
         ASSERT_TRUE(dir_.isValid());
     }
     QString path() const { return dir_.filePath(QStringLiteral("progress.sqlite")); }

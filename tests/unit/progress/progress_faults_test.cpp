@@ -69,7 +69,7 @@ struct UnreadableCase {
 
 class UnreadableStore : public ::testing::TestWithParam<UnreadableCase> {
 protected:
-    void SetUp() override { tavimora::test::app(); }
+    void SetUp() override { tavimora::test::coreApp(); }
 };
 
 // Whatever stands where the store should be is kept under a new name, never
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UnreadableStore, TheNewerFileIsKeptIntact)
 {
-    tavimora::test::app();
+    tavimora::test::coreApp();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     makeNewerDatabase(path);
@@ -143,7 +143,7 @@ TEST(UnreadableStore, TheNewerFileIsKeptIntact)
 // Two bad files in the same second: the second must not overwrite the first.
 TEST(UnreadableStore, ASecondBadFileInTheSameSecondKeepsTheFirst)
 {
-    tavimora::test::app();
+    tavimora::test::coreApp();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     FakeWallClock clock(kNow);
@@ -169,7 +169,7 @@ struct UnwritableCase {
 
 class UnwritableFolder : public ::testing::TestWithParam<UnwritableCase> {
 protected:
-    void SetUp() override { tavimora::test::app(); }
+    void SetUp() override { tavimora::test::coreApp(); }
 };
 
 // The program goes on without saving: records are answered, not written,

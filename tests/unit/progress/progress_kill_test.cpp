@@ -59,7 +59,7 @@ std::set<int> checkEveryRowIsWhole(const QString &path)
 // there, and at most the one it was writing is beyond those.
 TEST(ProgressKill, AResultIsWholeOrAbsentAfterTheWriterIsKilled)
 {
-    tavimora::test::app();
+    tavimora::test::coreApp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));

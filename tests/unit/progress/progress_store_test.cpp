@@ -17,7 +17,7 @@ class ProgressStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tavimora::test::app();
+        tavimora::test::coreApp();
         ASSERT_TRUE(dir_.isValid());
     }
 

@@ -10,23 +10,14 @@
 #include <QSqlRecord>
 #include <QtCore/qtestsupport_core.h>
 
+#include "test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
 
 namespace tavimora::test {
-
-// One application object for the whole test program: Qt SQL loads its driver
-// through it, and the store's answers arrive through its event loop.
-inline QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "unit_progress";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
 
 // Long enough for a loaded machine to open, check and migrate a file; a test
 // waits this long only when it is failing anyway.
@@ -84,7 +75,7 @@ public:
     explicit SideConnection(const QString &path)
         : name_(QStringLiteral("side-%1").arg(++count()))
     {
-        app();
+        tavimora::test::coreApp();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(path);
         ok_ = db.open();

@@ -16,7 +16,7 @@ class ResultTrackersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tavimora::test::app();
+        tavimora::test::coreApp();
         ASSERT_TRUE(dir_.isValid());
         store_ = std::make_unique<ProgressStore>(dir_.filePath(QStringLiteral("progress.sqlite")), clock_);
         ASSERT_TRUE(waitUntil([&] { return store_->isReady(); }));

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QThread>
 
+#include "test_app.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,11 +58,7 @@ class PortalTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "unit_screens";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        tavimora::test::coreApp();
     }
 
     void SetUp() override

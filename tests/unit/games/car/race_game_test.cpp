@@ -8,6 +8,8 @@
 
 #include "common/mt_random.h"
 
+#include "key_presses.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -24,28 +26,8 @@ namespace {
 
 enum Level { Beginner, Easy, Medium, Hard };
 
-// Presses that type `target` whole: at each step the key whose output covers
-// the longest part of what is left. Every pool entry can be typed this way.
-QStringList keysFor(const QString &target)
-{
-    QStringList keys;
-    qsizetype at = 0;
-    while (at < target.size()) {
-        QString best;
-        qsizetype bestLength = 0;
-        for (const KeyMapEntry &e : keyMapEntries()) {
-            if (e.output.size() > bestLength && target.mid(at).startsWith(e.output)) {
-                best = e.key;
-                bestLength = e.output.size();
-            }
-        }
-        if (bestLength == 0)
-            return {};
-        keys << best;
-        at += bestLength;
-    }
-    return keys;
-}
+// keysFor(): presses that type a target whole; every pool entry can be typed so.
+using tavimora::test::keysFor;
 
 // Index of `draw` in a pool of `n`, the inverse of the game's pick.
 double drawFor(int index, int n)

@@ -3,10 +3,13 @@
 #include "dictionary/dictionary.h"
 #include "counting_key_sink.h"
 #include "fake_scheduler.h"
+#include "key_presses.h"
 #include "keyboard/key_map.h"
+#include "qt_printers.h"
 #include "round_checks.h"
 #include "scripted_random.h"
 #include "shell/asset_store.h"
+#include "test_app.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,21 +31,8 @@ using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
-
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "unit_dictionary_game";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
 
 // Words of the fixture, by length in code points as stored.
 const QString kW1 = QStringLiteral("\u1000");                                  // က, 1
@@ -92,28 +82,6 @@ DictionaryLoad loadOf(const QStringList &words)
     return load;
 }
 
-// The key values that type `text` one code point at a time.
-QStringList keysFor(const QString &text)
-{
-    QStringList keys;
-    for (QChar c : text) {
-        if (c == u' ') {
-            keys << QStringLiteral(" ");
-            continue;
-        }
-        QString found;
-        for (const KeyMapEntry &e : keyMapEntries()) {
-            if (e.output == QString(c)) {
-                found = e.key;
-                break;
-            }
-        }
-        EXPECT_FALSE(found.isEmpty()) << "no key types U+" << std::hex << int(c.unicode());
-        keys << found;
-    }
-    return keys;
-}
-
 // A random draw that picks position `i` of a pool of `n`.
 double pick(int i, int n)
 {
@@ -122,7 +90,7 @@ double pick(int i, int n)
 
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override { app(); }
+    void SetUp() override { tavimora::test::coreApp(); }
 
     // Loads `load`, selects `difficulty`, scripts the draws of `words` in that
     // order and starts a game.
@@ -136,7 +104,9 @@ protected:
     }
     void type(const QString &text)
     {
-        for (const QString &k : keysFor(text))
+        const QStringList keys = tavimora::test::keysPerCodePoint(text);
+        EXPECT_FALSE(keys.isEmpty()) << "no keys type " << codePoints(text);
+        for (const QString &k : keys)
             EXPECT_TRUE(game.handleKey(k)) << k.toStdString();
     }
     int indexIn(int difficulty, const QString &word) const
@@ -660,32 +630,9 @@ TEST_F(GameTest, TheTimeFigureTurnsRedAtTenSeconds)
     EXPECT_TRUE(game.timeLow());
 }
 
-TEST(DictionaryGameTimeSources, ChangeOnlyBetweenRounds)
-{
-    // Declared before the game, which must not outlive them.
-    FakeScheduler first, second;
-    ScriptedRandom firstRandom{pick(0, 2), pick(1, 2)}, secondRandom{pick(1, 2)};
-    DictionaryGame game(first, firstRandom);
-    game.applyLoad(loadOf({kW1, kW3}));
-    game.startGame();
-    EXPECT_FALSE(game.setTimeSources(second, secondRandom)) << "the round's clock runs on the first";
-    EXPECT_TRUE(game.handleKey(QStringLiteral("u")));
-    ASSERT_EQ(game.words(), 1);
-    first.advance(90'000);
-    ASSERT_EQ(game.state(), QStringLiteral("finished"));
-
-    ASSERT_TRUE(game.setTimeSources(second, secondRandom));
-    game.startGame();
-    EXPECT_EQ(game.word(), kW3);
-    first.advance(5000);
-    EXPECT_EQ(game.timeLeft(), 90);
-    second.advance(5000);
-    EXPECT_EQ(game.timeLeft(), 85);
-}
-
 TEST(DictionaryGameProgram, ReadsTheShippedDictionary)
 {
-    app();
+    tavimora::test::coreApp();
     DictionaryGame game;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !game.loading(); }, 10'000));
     ASSERT_FALSE(game.entries().isEmpty());

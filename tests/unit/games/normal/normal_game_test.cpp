@@ -8,6 +8,8 @@
 #include "games/normal/normal_game.h"
 #include "games/normal/normal_texts.h"
 
+#include "gui_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -24,18 +26,6 @@ using tavimora::test::ScriptedRandom;
 using State = NormalGame::State;
 
 namespace {
-
-void ensureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "unit_normal_game";
-    static char *argv[] = {arg0, nullptr};
-    static QGuiApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
-}
 
 // Draws that pick sample text `number` (1 to 5).
 constexpr double pick(int number)
@@ -378,7 +368,7 @@ TEST_F(GameFixture, CompactLayoutUpToTenEightyPixels)
 
 TEST_F(GameFixture, CopyWritesTheTypedTextToTheClipboard)
 {
-    ensureApp();
+    tavimora::test::guiApp();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     game.copyTyped(); // no panel: nothing to copy
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QtCore/qtestsupport_core.h>
 
+#include "qt_printers.h"
+#include "test_app.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,21 +28,8 @@ using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
-
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "unit_underwater_game";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
 
 // Units and the keys that type them.
 const QString kU = QStringLiteral("\u1000");         // u: က
@@ -81,7 +71,7 @@ SeaAnimal animal(int id, const QStringList &units, double x, int progress = 0)
 
 class UnderwaterGameTest : public ::testing::Test {
 protected:
-    UnderwaterGameTest() { app(); }
+    UnderwaterGameTest() { tavimora::test::coreApp(); }
 
     FakeScheduler clock;
     ScriptedRandom random;

@@ -1,13 +1,15 @@
 #pragma once
 
+// How failures print Qt's strings: the text and its code points. A lone mark is
+// unreadable in a terminal, and two Karen texts often differ by one mark only.
+
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
-// Failures print Karen text as code points: marks on their own are unreadable
-// in a terminal, and the difference between two runs is often one mark.
 inline std::string codePoints(const QString &s)
 {
     std::string out;
@@ -27,7 +29,14 @@ inline std::string codePoints(const QStringList &list)
     return out + "]";
 }
 
+// Found by argument-dependent lookup, so they live where QString does.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << codePoints(s); }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << codePoints(l); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << "\" (" << codePoints(s) << ')';
+}
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << codePoints(l);
+}
 QT_END_NAMESPACE
