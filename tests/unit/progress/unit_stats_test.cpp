@@ -42,7 +42,7 @@ class UnitStatsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tavimora::test::app();
+        tavimora::test::coreApp();
         ASSERT_TRUE(dir_.isValid());
     }
     QString path() const { return dir_.filePath(QStringLiteral("progress.sqlite")); }
