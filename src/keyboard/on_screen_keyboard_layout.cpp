@@ -197,4 +197,16 @@ QString describeNextKey(const QString &currentUnit, const QString &compositeUnit
     return text.isEmpty() ? QString() : QStringLiteral("Next: ") + text;
 }
 
+QString keyNameOfUnit(const QString &unit)
+{
+    if (unit == QLatin1String(" "))
+        return QStringLiteral("Space");
+    const auto &index = legendIndex();
+    const auto it = index.constFind(unit);
+    if (it == index.constEnd())
+        return {};
+    const QString &latin = keyboardKeys()[std::size_t(it->key)].latinLower;
+    return it->needsShift ? QStringLiteral("Shift + ") + latin : latin;
+}
+
 } // namespace tavimora

@@ -80,4 +80,8 @@ KeyboardHighlight keyboardHighlight(const QString &currentUnit, const QString &c
 // no single key types. Empty when nothing is next. Same inputs as above.
 QString describeNextKey(const QString &currentUnit, const QString &compositeUnit);
 
+// The key that types a unit, named as describeNextKey names it: "u",
+// "Shift + 8", "Space"; empty for a unit no single key types.
+QString keyNameOfUnit(const QString &unit);
+
 } // namespace tavimora

@@ -90,7 +90,11 @@ icu::BreakIterator *iteratorOver(const QString &text)
 
 std::optional<QString> nextExpectedUnit(const QString &target, const QString &typed)
 {
-    const qsizetype n = typed.size();
+    return nextExpectedUnit(target, typed.size());
+}
+
+std::optional<QString> nextExpectedUnit(const QString &target, qsizetype n)
+{
     if (n >= target.size())
         return std::nullopt;
     const char16_t c = target.at(n).unicode();

@@ -13,6 +13,8 @@ namespace tavimora {
 // two-code-point sequences are reported whole (see the .cpp), so the hint names
 // the key that types them; none when `typed` already covers the target.
 std::optional<QString> nextExpectedUnit(const QString &target, const QString &typed);
+// The same at a position: the unit after the first `typedLength` code points.
+std::optional<QString> nextExpectedUnit(const QString &target, qsizetype typedLength);
 
 struct CompositeExtension {
     QString input;       // what was typed, kept as the caller's raw input

@@ -6,13 +6,15 @@ import Tavimora.Screens
 Rectangle {
     id: message
     property string ending: "for next exercise."
+    // In place of the keys to press, for a card that Enter does not move on.
+    property string plainText: ""
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 20
     radius: 10
     color: "#ecfdf5"
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: "Well done! Press Enter or Esc " + ending
+    Accessible.name: plainText !== "" ? plainText : "Well done! Press Enter or Esc " + ending
 
     component KeyCap: Rectangle {
         property alias text: capText.text
@@ -52,7 +54,13 @@ Rectangle {
                 PathLine { x: 13; y: 4.5 }
             }
         }
+        Words {
+            visible: message.plainText !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            text: message.plainText
+        }
         Row {
+            visible: message.plainText === ""
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Words { text: "Well done! Press"; anchors.verticalCenter: parent.verticalCenter }

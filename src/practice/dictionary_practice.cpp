@@ -227,6 +227,8 @@ void DictionaryPractice::setIndex(int index)
 // The new word starts untouched: nothing typed, no wrong key, not complete.
 void DictionaryPractice::resetWord()
 {
+    keys_.flush();
+    keys_.startText();
     const QString w = word();
     typed_.clear();
     typed_.reserve(w.size());
@@ -312,6 +314,9 @@ bool DictionaryPractice::handleKey(const QString &keyValue)
         return false;
     const QString target = word();
     const TargetKeyStep step = judgeTargetKey(keyValue, target, typed_, complete_);
+    if (step.kind == TargetKeyStep::Kind::Wrong || step.kind == TargetKeyStep::Kind::Accept)
+        keys_.press(nextExpectedUnit(target, typed_).value_or(QString()), step.kind == TargetKeyStep::Kind::Accept,
+                    scheduler_.nowMs());
     switch (step.kind) {
     case TargetKeyStep::Kind::NotMine: return false;
     case TargetKeyStep::Kind::GoOn: next(); return true; // nothing more on the last entry
@@ -331,6 +336,7 @@ bool DictionaryPractice::handleKey(const QString &keyValue)
     setWrongKey(false);
     if (typed_ == target) {
         setComplete(true);
+        keys_.flush();
         ++completed_;
         emit completedCountChanged();
         emit wordFinished({{QStringLiteral("word"), target},

@@ -4,6 +4,7 @@
 
 #include "dictionary/dictionary.h"
 #include "keyboard/composition_guard.h"
+#include "keyboard/key_press_recorder.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -163,6 +164,8 @@ public:
     Q_INVOKABLE void updateKeyboardRegion(double width, double height);
 
     CompositionGuard *compositionGuard() { return &guard_; }
+    // Where the judged key presses go (the program's sink by default).
+    void setKeyPressSink(KeyPressSink *sink) { keys_.setSink(sink); }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -200,6 +203,8 @@ private:
     qint64 firstKeyMs_ = -1;
     int wrongKeys_ = 0;
     CompositionGuard guard_;
+    // Counted per word: each finished or abandoned word is one batch.
+    KeyPressRecorder keys_;
     // Parented to the model so that QML, reading it through a property, never
     // takes it for an object of its own to collect.
     DictionaryWordBoxes boxes_;

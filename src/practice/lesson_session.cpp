@@ -56,6 +56,14 @@ LessonSession::LessonSession(Scheduler &scheduler, QObject *parent)
     startCard();
 }
 
+LessonSession::LessonSession(Scheduler &scheduler, KeyPressSink *keySink, QObject *parent)
+    : QObject(parent)
+    , scheduler_(scheduler)
+    , keys_(keySink)
+{
+    startCard();
+}
+
 LessonSession::LessonSession(std::unique_ptr<Scheduler> ownScheduler, QObject *parent)
     : QObject(parent)
     , ownScheduler_(std::move(ownScheduler))
@@ -89,7 +97,7 @@ QStringList LessonSession::exerciseLabels() const
 
 bool LessonSession::hasGoOn() const
 {
-    return exercise_ + 1 < kExercisesPerLevel;
+    return !freeText_ && exercise_ + 1 < kExercisesPerLevel;
 }
 
 QString LessonSession::placeDescription() const
@@ -112,6 +120,7 @@ void LessonSession::selectLevel(int index)
 {
     if (index < 0 || index >= int(lessonLevels().size()))
         return;
+    freeText_ = false;
     const bool levelMoved = level_ != index;
     const bool exerciseMoved = exercise_ != 0;
     level_ = index;
@@ -129,6 +138,7 @@ void LessonSession::selectExercise(int index)
 {
     if (index < 0 || index >= kExercisesPerLevel)
         return;
+    freeText_ = false;
     const bool moved = exercise_ != index;
     exercise_ = index;
     ++attempt_;
@@ -145,6 +155,23 @@ void LessonSession::retry()
     startCard();
 }
 
+void LessonSession::startText(const QString &text)
+{
+    const bool wasFree = freeText_;
+    freeText_ = true;
+    freeTarget_ = text;
+    ++attempt_;
+    if (!wasFree)
+        emit exerciseChanged(); // hasGoOn
+    emit attemptChanged();
+    startCard();
+}
+
+QString LessonSession::cardText() const
+{
+    return freeText_ ? freeTarget_ : lessonLevels()[level_].texts[exercise_].toString();
+}
+
 void LessonSession::goOn()
 {
     if (!hasGoOn())
@@ -156,9 +183,14 @@ void LessonSession::goOn()
 
 void LessonSession::startCard()
 {
-    const QString target = lessonLevels()[level_].texts[exercise_].toString();
-    const bool targetMoved = target != target_;
+    // Presses on the card being left are kept, typed to its end or not.
+    keys_.flush();
+    keys_.startText();
+    const QString target = cardText();
+    // freeText shares the signal, and may change on an unchanged text.
+    const bool targetMoved = target != target_ || freeText_ != cardIsFree_;
     target_ = target;
+    cardIsFree_ = freeText_;
     if (targetMoved)
         emit targetChanged();
 
@@ -223,6 +255,9 @@ bool LessonSession::handleKey(const QString &keyValue)
     if (guard_.isActive())
         return false;
     const TargetKeyStep step = judgeTargetKey(keyValue, target_, typed_, complete_);
+    if (step.kind == TargetKeyStep::Kind::Wrong || step.kind == TargetKeyStep::Kind::Accept)
+        keys_.press(nextExpectedUnit(target_, typed_).value_or(QString()),
+                    step.kind == TargetKeyStep::Kind::Accept, scheduler_.nowMs());
     switch (step.kind) {
     case TargetKeyStep::Kind::NotMine: return false;
     case TargetKeyStep::Kind::GoOn: goOn(); return true;
@@ -252,6 +287,11 @@ bool LessonSession::handleKey(const QString &keyValue)
 
 void LessonSession::finish()
 {
+    keys_.flush();
+    if (freeText_) {
+        emit textFinished();
+        return;
+    }
     // The same figures, worked the same way, as every other result the
     // learner sees, so a lesson's WPM and a game's can be compared.
     const progress::LessonResult r =

@@ -2,6 +2,7 @@
 
 #include "common/scheduler.h"
 #include "keyboard/composition_guard.h"
+#include "keyboard/key_press_recorder.h"
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,9 @@ class LessonSession : public QObject {
     Q_PROPERTY(int exerciseIndex READ exerciseIndex NOTIFY exerciseChanged FINAL)
     Q_PROPERTY(bool hasGoOn READ hasGoOn NOTIFY exerciseChanged FINAL)
     Q_PROPERTY(int attempt READ attempt NOTIFY attemptChanged FINAL)
+    // True while the card holds a text given by startText() rather than one
+    // of the sixteen lessons.
+    Q_PROPERTY(bool freeText READ freeText NOTIFY targetChanged FINAL)
 
     Q_PROPERTY(QString target READ target NOTIFY targetChanged FINAL)
     Q_PROPERTY(bool longTarget READ longTarget NOTIFY targetChanged FINAL)
@@ -51,8 +55,10 @@ public:
 
     // With the program's own clock.
     explicit LessonSession(QObject *parent = nullptr);
-    // With an injected one, which must outlive the session.
+    // With an injected one, which must outlive the session. Key presses go to
+    // `keySink` when one is given, else to the program's sink.
     explicit LessonSession(Scheduler &scheduler, QObject *parent = nullptr);
+    LessonSession(Scheduler &scheduler, KeyPressSink *keySink, QObject *parent = nullptr);
     ~LessonSession() override;
 
     QStringList levelLabels() const;
@@ -89,6 +95,15 @@ public:
     Q_INVOKABLE void selectLevel(int index);
     Q_INVOKABLE void selectExercise(int index);
     Q_INVOKABLE void retry();
+    // A fresh card on a text of the caller's, judged exactly as a lesson is.
+    // Retry starts it again; choosing a level or an exercise goes back to the
+    // lessons. A finished free text is no lesson result: it reports
+    // textFinished, not exerciseFinished, and Enter opens nothing.
+    Q_INVOKABLE void startText(const QString &text);
+    bool freeText() const { return cardIsFree_; }
+    // Hands the card's key presses so far to the store now rather than when
+    // the card ends.
+    void flushKeyPresses() { keys_.flush(); }
 
     // One key press from the window; true when the press is consumed.
     Q_INVOKABLE bool handleKey(const QString &keyValue);
@@ -115,9 +130,12 @@ signals:
     // the first accepted key), graphemes, wrongKeys, wpm and accuracy: the
     // figures the learner is shown, in the form a lesson result is recorded.
     void exerciseFinished(const QVariantMap &result);
+    // A free text typed to its end.
+    void textFinished();
 
 private:
     LessonSession(std::unique_ptr<Scheduler> ownScheduler, QObject *parent);
+    QString cardText() const;
     void startCard();
     void finish();
     void goOn();
@@ -130,6 +148,10 @@ private:
     Scheduler &scheduler_;
 
     CompositionGuard guard_;
+    KeyPressRecorder keys_;
+    bool freeText_ = false;
+    bool cardIsFree_ = false; // what the shown card was started as
+    QString freeTarget_;
     int level_ = 0;
     int exercise_ = 0;
     int attempt_ = 0;

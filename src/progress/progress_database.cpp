@@ -1,6 +1,7 @@
 #include "progress/progress_database.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +52,22 @@ const QList<QStringList> &progressMigrations()
             // difficulty, id)).
             QStringLiteral("CREATE INDEX game_rounds_by_score ON game_rounds (game, difficulty, score)"),
             QStringLiteral("CREATE INDEX game_rounds_by_game ON game_rounds (game, difficulty)"),
+        },
+        // 1 → 2: per-unit key statistics. Totals only, added to by every
+        // batch: a median is read from the interval histogram, whose rows
+        // exist only for bins that were ever hit.
+        {
+            QStringLiteral("CREATE TABLE unit_stats ("
+                           " unit TEXT PRIMARY KEY,"
+                           " presses INTEGER NOT NULL,"
+                           " misses INTEGER NOT NULL,"
+                           " timed INTEGER NOT NULL,"
+                           " interval_sum_ms INTEGER NOT NULL)"),
+            QStringLiteral("CREATE TABLE unit_intervals ("
+                           " unit TEXT NOT NULL,"
+                           " bin INTEGER NOT NULL,"
+                           " count INTEGER NOT NULL,"
+                           " PRIMARY KEY (unit, bin)) WITHOUT ROWID"),
         },
     };
     return steps;
@@ -566,6 +583,94 @@ ProgressSnapshot ProgressDatabase::snapshot()
     return s;
 }
 
+bool ProgressDatabase::record(const QList<UnitPressCounts> &batch)
+{
+    if (!open_) {
+        lastError_ = QStringLiteral("not open");
+        return false;
+    }
+    WriteTransaction tx(db_);
+    if (!tx.begun()) {
+        lastError_ = tx.error();
+        return false;
+    }
+    QSqlQuery totals(db_);
+    totals.prepare(QStringLiteral("INSERT INTO unit_stats (unit, presses, misses, timed, interval_sum_ms)"
+                                  " VALUES (?, ?, ?, ?, ?) ON CONFLICT (unit) DO UPDATE SET"
+                                  " presses = presses + excluded.presses,"
+                                  " misses = misses + excluded.misses,"
+                                  " timed = timed + excluded.timed,"
+                                  " interval_sum_ms = interval_sum_ms + excluded.interval_sum_ms"));
+    QSqlQuery bins(db_);
+    bins.prepare(QStringLiteral("INSERT INTO unit_intervals (unit, bin, count) VALUES (?, ?, ?)"
+                                " ON CONFLICT (unit, bin) DO UPDATE SET count = count + excluded.count"));
+    for (const UnitPressCounts &c : batch) {
+        if (c.unit.isEmpty())
+            continue;
+        totals.addBindValue(c.unit);
+        totals.addBindValue(c.presses);
+        totals.addBindValue(c.misses);
+        totals.addBindValue(c.timed);
+        totals.addBindValue(c.intervalSumMs);
+        if (!totals.exec()) {
+            lastError_ = totals.lastError().text();
+            return false;
+        }
+        for (int b = 0; b < kIntervalBins; ++b) {
+            if (c.intervalBins[b] <= 0)
+                continue;
+            bins.addBindValue(c.unit);
+            bins.addBindValue(b);
+            bins.addBindValue(c.intervalBins[b]);
+            if (!bins.exec()) {
+                lastError_ = bins.lastError().text();
+                return false;
+            }
+        }
+    }
+    if (!tx.commit()) {
+        lastError_ = tx.error();
+        return false;
+    }
+    return true;
+}
+
+QList<UnitStats> ProgressDatabase::unitStats()
+{
+    QList<UnitStats> out;
+    if (!open_)
+        return out;
+    if (!exec(QStringLiteral("BEGIN")))
+        return out;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    QHash<QString, IntervalBins> histograms;
+    if (q.exec(QStringLiteral("SELECT unit, bin, count FROM unit_intervals"))) {
+        while (q.next()) {
+            const int bin = q.value(1).toInt();
+            if (bin >= 0 && bin < kIntervalBins)
+                histograms[q.value(0).toString()][bin] += q.value(2).toLongLong();
+        }
+    }
+    if (q.exec(QStringLiteral("SELECT unit, presses, misses, timed, interval_sum_ms FROM unit_stats ORDER BY unit"))) {
+        while (q.next()) {
+            UnitStats s;
+            s.unit = q.value(0).toString();
+            s.presses = q.value(1).toLongLong();
+            s.misses = q.value(2).toLongLong();
+            s.timed = q.value(3).toLongLong();
+            if (s.timed > 0) {
+                s.meanMs = q.value(4).toDouble() / double(s.timed);
+                s.medianMs = medianIntervalMs(histograms.value(s.unit));
+            }
+            out.append(s);
+        }
+    }
+    q.finish();
+    exec(QStringLiteral("COMMIT"));
+    return out;
+}
+
 bool ProgressDatabase::reset()
 {
     if (!open_) {
@@ -578,7 +683,7 @@ bool ProgressDatabase::reset()
         return false;
     }
     // Every table of results; a step that adds one adds it here too.
-    for (const char *table : {"lesson_results", "word_results", "game_rounds"}) {
+    for (const char *table : {"lesson_results", "word_results", "game_rounds", "unit_stats", "unit_intervals"}) {
         if (!exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))))
             return false;
     }

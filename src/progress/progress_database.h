@@ -49,6 +49,11 @@ public:
     LessonRecorded record(const LessonResult &result, qint64 finishedAtMs);
     WordRecorded record(const WordResult &result, qint64 finishedAtMs);
     RoundRecorded record(const GameRound &round, qint64 finishedAtMs);
+    // Adds a batch of key presses to the per-unit totals.
+    bool record(const QList<UnitPressCounts> &batch);
+
+    // The per-unit totals, by unit; empty when closed.
+    QList<UnitStats> unitStats();
 
     // Everything the progress screen shows; empty when closed.
     ProgressSnapshot snapshot();

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "keyboard/key_press_recorder.h"
+
 namespace tavimora::progress {
 
 // The lessons are four levels of four exercises; "N of 16 completed" counts
@@ -132,6 +134,20 @@ struct ProgressSnapshot {
     QList<GameBoard> games;           // by game, then difficulty
 };
 
+// What the store holds for one typing unit, over every screen that counts
+// presses: how often it was asked for, how often the key was wrong, and how
+// long the accepted presses took (-1 where none was timed).
+struct UnitStats {
+    QString unit;
+    qint64 presses = 0;
+    qint64 misses = 0;
+    qint64 timed = 0;
+    double meanMs = -1;
+    double medianMs = -1;
+
+    double missRate() const { return presses > 0 ? double(misses) / double(presses) : 0.0; }
+};
+
 // No results: every lesson listed, none completed.
 ProgressSnapshot emptySnapshot();
 
@@ -162,3 +178,4 @@ Q_DECLARE_METATYPE(tavimora::progress::LessonRecorded)
 Q_DECLARE_METATYPE(tavimora::progress::RoundRecorded)
 Q_DECLARE_METATYPE(tavimora::progress::WordRecorded)
 Q_DECLARE_METATYPE(tavimora::progress::ProgressSnapshot)
+Q_DECLARE_METATYPE(tavimora::progress::UnitStats)

@@ -61,8 +61,12 @@ ProgressStore *ProgressStore::programStore()
         store = new ProgressStore(defaultPath(), clock, QCoreApplication::instance());
         // Results still queued are written before the application goes away,
         // while Qt SQL and its driver are certainly still there.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, store,
-                         &ProgressStore::shutdown);
+        // The open screen's key presses first: the screen goes only after the
+        // store has closed.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, store, [] {
+            KeyPressRecorder::flushAll();
+            store->shutdown();
+        });
         // An application that never ran its event loop never says it is about
         // to quit; by the time it deletes its children it no longer delivers
         // events to other threads, and shutdown() would wait for ever. Post
@@ -217,6 +221,49 @@ ProgressStore::Ticket ProgressStore::record(const GameRound &round)
         answer([deliver, r, failure = writeFailure(*database_, r.saved)] { deliver(r, failure); });
     });
     return ticket;
+}
+
+ProgressStore::Ticket ProgressStore::record(const QList<UnitPressCounts> &batch)
+{
+    const Ticket ticket = nextTicket();
+    if (!running_) {
+        answer([this, ticket] { emit keyPressesRecorded(ticket, false); });
+        return ticket;
+    }
+    post([this, ticket, batch] {
+        const bool saved = database_->record(batch);
+        answer([this, ticket, saved, failure = writeFailure(*database_, saved)] {
+            if (!failure.isEmpty())
+                setNotice(failure);
+            emit keyPressesRecorded(ticket, saved);
+        });
+    });
+    return ticket;
+}
+
+ProgressStore::Ticket ProgressStore::requestUnitStats()
+{
+    const Ticket ticket = nextTicket();
+    if (!running_) {
+        answer([this, ticket] { emit unitStatsReady(ticket, {}); });
+        return ticket;
+    }
+    post([this, ticket] {
+        answer([this, ticket, units = database_->unitStats()] { emit unitStatsReady(ticket, units); });
+    });
+    return ticket;
+}
+
+void StoreKeyPressSink::writeKeyPresses(const QList<UnitPressCounts> &batch)
+{
+    if (ProgressStore *store = store_ ? store_.data() : ProgressStore::programStore())
+        store->record(batch);
+}
+
+void installProgramKeyPressSink()
+{
+    static StoreKeyPressSink sink;
+    KeyPressRecorder::setProgramSink(&sink);
 }
 
 ProgressStore::Ticket ProgressStore::requestSnapshot()

@@ -4,6 +4,7 @@
 #include "progress/progress_records.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,6 +16,7 @@ class QJSEngine;
 namespace tavimora::progress {
 
 class ProgressDatabase;
+
 
 // The learner's progress, kept in SQLite on a worker thread of its own. Every
 // call here returns at once: records and questions are queued to the worker in
@@ -67,6 +69,11 @@ public:
     Ticket record(const LessonResult &result);
     Ticket record(const WordResult &result);
     Ticket record(const GameRound &round);
+    // A recorder's batch of key presses: one transaction, answered by
+    // keyPressesRecorded.
+    Ticket record(const QList<UnitPressCounts> &batch);
+    // Answered by unitStatsReady.
+    Ticket requestUnitStats();
     // Answered by snapshotReady; also updates the snapshot properties.
     Ticket requestSnapshot();
 
@@ -95,6 +102,8 @@ signals:
     void roundRecorded(quint64 ticket, const tavimora::progress::RoundRecorded &result);
     void snapshotReady(quint64 ticket, const tavimora::progress::ProgressSnapshot &snapshot);
     void resetDone(quint64 ticket, bool ok);
+    void keyPressesRecorded(quint64 ticket, bool saved);
+    void unitStatsReady(quint64 ticket, const QList<tavimora::progress::UnitStats> &units);
     // Every record's answer again, for QML: kind is "lesson", "word" or
     // "round", result the answer as a map (see toVariant()).
     void recorded(quint64 ticket, const QString &kind, const QVariantMap &result);
@@ -126,5 +135,23 @@ private:
     Ticket lastTicket_ = 0;
     ProgressSnapshot snapshot_;
 };
+
+// Hands a recorder's batches to a store, one record each.
+class StoreKeyPressSink final : public KeyPressSink {
+public:
+    // Null: the program's store, looked up at each batch.
+    explicit StoreKeyPressSink(ProgressStore *store = nullptr)
+        : store_(store)
+    {
+    }
+    void writeKeyPresses(const QList<UnitPressCounts> &batch) override;
+
+private:
+    QPointer<ProgressStore> store_;
+};
+
+// Hands the batches of every KeyPressRecorder made without a sink of its own
+// to the program's store. Installed with the main window.
+void installProgramKeyPressSink();
 
 } // namespace tavimora::progress

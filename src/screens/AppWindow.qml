@@ -34,6 +34,9 @@ Window {
         onLoaded: {
             if (item && item.navigate)
                 item.navigate.connect(root.go);
+            // A screen opened from several places goes back to its opener.
+            if (item && item.backTarget !== undefined)
+                item.backTarget = router.backTarget;
         }
     }
 

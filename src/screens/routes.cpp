@@ -31,6 +31,8 @@ constexpr std::array kRoutes{
                "Slice characters by typing them", false},
     RouteEntry{"/game/underwater", kUnderwaterGame, "Underwater Sea Animal Typing", "Games", "/game", "", false},
     RouteEntry{"/progress", kProgress, "My Progress", "Home", "/", "", false},
+    // Opened from the practice menu and from the progress screen.
+    RouteEntry{"/learn/weak-keys", kWeakKeys, "Weak Keys", "Back", "/learn-typing", "", false, true},
     RouteEntry{"/404", kNotFound, "", "", "", "", false},
     RouteEntry{"/_not-found", kNotFound, "", "", "", "", false},
 };
@@ -48,6 +50,8 @@ constexpr std::array kPracticeCards{
              "/learn"},
     MenuCard{"Dictionary Typing", "Learn real Tavimora words with English meanings", "emerald", "openBook",
              "/dictionary/learn"},
+    MenuCard{"Practice Weak Keys", "Drill the keys you miss most and type slowest", "violet", "check",
+             "/learn/weak-keys"},
 };
 
 constexpr std::array kGameCards{
@@ -81,6 +85,7 @@ constexpr std::array kScreenFiles{
     ScreenFile{kFruitGame, "qrc:/Tavimora/Games/FruitGameScreen.qml"},
     ScreenFile{kUnderwaterGame, "qrc:/Tavimora/Games/UnderwaterGameScreen.qml"},
     ScreenFile{kProgress, "qrc:/Tavimora/Practice/ProgressScreen.qml"},
+    ScreenFile{kWeakKeys, "qrc:/Tavimora/Practice/WeakKeysScreen.qml"},
     ScreenFile{kNotFound, "qrc:/Tavimora/Screens/NotFoundScreen.qml"},
 };
 
@@ -247,6 +252,8 @@ QString Router::backLabel() const
 
 QString Router::backTarget() const
 {
+    if (entry_->backToOpener && !previous_.isEmpty() && previous_ != QLatin1String(entry_->route))
+        return previous_;
     return QLatin1String(entry_->backTarget);
 }
 
@@ -274,6 +281,8 @@ void Router::navigate(const QString &path)
 {
     const RouteEntry *next = &resolveRoute(path);
     const bool changed = next != entry_;
+    if (changed)
+        previous_ = QLatin1String(entry_->route);
     entry_ = next;
     if (changed)
         emit routeChanged();

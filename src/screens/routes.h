@@ -24,6 +24,7 @@ inline constexpr char kBirdGame[] = "birdGame";
 inline constexpr char kFruitGame[] = "fruitGame";
 inline constexpr char kUnderwaterGame[] = "underwaterGame";
 inline constexpr char kProgress[] = "progress";
+inline constexpr char kWeakKeys[] = "weakKeys";
 inline constexpr char kNotFound[] = "notFound";
 } // namespace screen
 
@@ -42,6 +43,9 @@ struct RouteEntry {
     // their own controls or status there have none here.
     const char *subtitle;
     bool menu;
+    // A screen opened from more than one place goes back to the one it was
+    // opened from; `backTarget` is where it goes when it was opened otherwise.
+    bool backToOpener = false;
 };
 
 std::span<const RouteEntry> routeTable();
@@ -115,6 +119,8 @@ class Router : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY routeChanged FINAL)
     Q_PROPERTY(QString backLabel READ backLabel NOTIFY routeChanged FINAL)
     Q_PROPERTY(QString backTarget READ backTarget NOTIFY routeChanged FINAL)
+    // The route shown before the current one; empty at start.
+    Q_PROPERTY(QString previousRoute READ previousRoute NOTIFY routeChanged FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY routeChanged FINAL)
     Q_PROPERTY(bool hasTopBar READ hasTopBar NOTIFY routeChanged FINAL)
     Q_PROPERTY(bool showsFooter READ showsFooter NOTIFY routeChanged FINAL)
@@ -129,7 +135,10 @@ public:
     QString screen() const;
     QString title() const;
     QString backLabel() const;
+    // The route's back target, or for a screen that goes back to its opener,
+    // the route it was opened from.
     QString backTarget() const;
+    QString previousRoute() const { return previous_; }
     QString subtitle() const;
     bool hasTopBar() const;
     // The home footer belongs to "/" alone.
@@ -150,6 +159,7 @@ signals:
 
 private:
     const RouteEntry *entry_;
+    QString previous_;
 };
 
 } // namespace tavimora

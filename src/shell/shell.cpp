@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "keyboard/key_router.h"
+#include "progress/progress_store.h"
 #include "screens/shown_only_accessibility.h"
 #include "screens/svg_image_provider.h"
 
@@ -102,6 +103,8 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
     }
     app.setWindowIcon(windowIcon(context.assets));
     chooseRenderer();
+    // The typing screens' key presses are kept with the rest of the progress.
+    progress::installProgramKeyPressSink();
 
     result.engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *result.engine;

@@ -274,6 +274,7 @@ void DictionaryGame::tick()
         clock_ = Scheduler::kNoTimer;
         emit timeLeftChanged();
         setState(State::Finished);
+        keys_.flush();
         emit roundFinished(finishedRound(QStringLiteral("dictionary"), difficulty(), score_,
                                          scheduler_->nowMs() - startedMs_,
                                          {{QStringLiteral("score"), score_},
@@ -308,6 +309,8 @@ int DictionaryGame::drawEntry(int previous) const
 
 void DictionaryGame::setCurrent(int entryIndex)
 {
+    // Every word is a text of its own: its first key follows reading it.
+    keys_.startText();
     current_ = entryIndex;
     cells_.clear();
     cellEnds_.clear();
@@ -392,7 +395,9 @@ bool DictionaryGame::handleKey(const QString &keyValue)
 
     const QString &target = entries_[current_].word;
     const QString unit = mapKey(keyValue);
-    if (!prefixAccepts(target, typed_, unit)) {
+    const bool accepted = prefixAccepts(target, typed_, unit);
+    keys_.press(nextExpectedUnit(target, typed_).value_or(QString()), accepted, scheduler_->nowMs());
+    if (!accepted) {
         ++misses_;
         streak_ = 0;
         emit scoreChanged();

@@ -5,6 +5,7 @@
 #include "dictionary/async_dictionary_loader.h"
 #include "dictionary/dictionary.h"
 #include "keyboard/composition_guard.h"
+#include "keyboard/key_press_recorder.h"
 
 #include <QColor>
 #include <QList>
@@ -173,6 +174,8 @@ public:
     Q_INVOKABLE bool handleKey(const QString &keyValue);
 
     CompositionGuard *compositionGuard() { return &guard_; }
+    // Where the judged key presses go (the program's sink by default).
+    void setKeyPressSink(KeyPressSink *sink) { keys_.setSink(sink); }
 
 signals:
     void loadingChanged();
@@ -210,6 +213,8 @@ private:
     RandomSource *random_;
     AsyncDictionaryLoader loader_;
     CompositionGuard guard_;
+    // Counted per round: the round's end is one batch.
+    KeyPressRecorder keys_;
 
     bool loading_ = true;
     QList<DictionaryEntry> entries_;

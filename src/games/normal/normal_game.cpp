@@ -148,6 +148,7 @@ int NormalGame::drawTextIndex()
 
 void NormalGame::freshPanel()
 {
+    keys_.startText();
     panel_.emplace(currentText_);
     ++panelSerial_;
     // A composition begun on the old panel does not carry over.
@@ -169,6 +170,7 @@ void NormalGame::tick()
         scheduler_.cancel(clock_);
         clock_ = Scheduler::kNoTimer;
         panel_.reset(); // its unfinished text earns nothing
+        keys_.flush();
         panelMoved();
         emit roundChanged();
         // The card shows the score and the texts completed; the panel's
@@ -235,7 +237,14 @@ bool NormalGame::handleKey(const QString &keyValue)
     // usual effect. While an input method composes, its keys are its own.
     if (!panel_ || guard_.isActive())
         return false;
+    // The unit asked for: a piece while a composite is being built, else the
+    // next unit of the text, the one the keyboard lights.
+    const auto asked = panel_->highlight();
     const bool consumed = panel_->handleKey(keyValue, scheduler_.nowMs());
+    // Backspace is no judgement, and a key left to the input box is judged
+    // only as part of what the box's editing makes of it.
+    if (consumed && asked && keyValue != QLatin1String("Backspace"))
+        keys_.press(asked->unit, !panel_->wrongKey(), scheduler_.nowMs());
     if (consumed) {
         panelMoved();
         checkCompletion();

@@ -5,6 +5,7 @@
 #include "games/normal/normal_typing.h"
 #include "games/normal/toast_list.h"
 #include "keyboard/composition_guard.h"
+#include "keyboard/key_press_recorder.h"
 
 #include <QObject>
 #include <QString>
@@ -120,6 +121,8 @@ public:
     const ToastList &toastList() const { return toasts_; }
 
     CompositionGuard *compositionGuard() { return &guard_; }
+    // Where the judged key presses go (the program's sink by default).
+    void setKeyPressSink(KeyPressSink *sink) { keys_.setSink(sink); }
 
     // The action button, in every state: a new round (a running one restarts).
     Q_INVOKABLE void startRound();
@@ -168,6 +171,8 @@ private:
     RandomSource &random_;
 
     CompositionGuard guard_;
+    // Counted per round: the round's end is one batch.
+    KeyPressRecorder keys_;
     State state_ = State::Idle;
     int timeLeft_ = kRoundSeconds;
     int score_ = 0;

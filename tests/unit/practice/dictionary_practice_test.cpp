@@ -1,5 +1,6 @@
 #include "practice/dictionary_practice.h"
 #include "common/time_sources.h"
+#include "counting_key_sink.h"
 #include "fake_scheduler.h"
 #include "scripted_random.h"
 #include "shell/asset_store.h"
@@ -463,4 +464,29 @@ TEST(DictionaryPractice, AFinishedWordReportsItsTimeAndWrongKeys)
     ASSERT_EQ(finished.count(), 2);
     EXPECT_EQ(finished.at(1).at(0).toMap().value(QStringLiteral("elapsedMs")).toLongLong(), 400);
     EXPECT_EQ(finished.at(1).at(0).toMap().value(QStringLiteral("wrongKeys")).toInt(), 0);
+}
+
+// Each word's presses are one write: when it is typed to its end, or when the
+// learner moves off it part-way; the screen closing keeps a word begun.
+TEST(DictionaryPractice, KeyPressesAreWrittenOncePerWord)
+{
+    test::CountingKeySink sink;
+    {
+        Practice p({u"ကခ", u"ခ"});
+        p.model.setKeyPressSink(&sink);
+        ASSERT_TRUE(p.type({"u", "x", "c"}));
+        ASSERT_TRUE(p.model.complete());
+        ASSERT_EQ(sink.writes(), 1);
+        EXPECT_EQ(sink.presses(0), 3);
+        EXPECT_EQ(sink.misses(0), 1);
+        p.model.next(); // the finished word has nothing left to write
+        EXPECT_EQ(sink.writes(), 1);
+        ASSERT_TRUE(p.type({"q"}));
+        p.model.prev();
+        ASSERT_EQ(sink.writes(), 2);
+        EXPECT_EQ(sink.misses(1), 1);
+        ASSERT_TRUE(p.type({"u"}));
+    }
+    ASSERT_EQ(sink.writes(), 3);
+    EXPECT_EQ(sink.presses(2), 1);
 }

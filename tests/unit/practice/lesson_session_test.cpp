@@ -1,4 +1,6 @@
 #include "fake_scheduler.h"
+#include "counting_key_sink.h"
+#include "target_typer.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "practice/lesson_session.h"
@@ -22,44 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Key values a learner can press: every key of the layout, and the space bar.
-std::vector<std::pair<QString, QString>> keysByOutputLength()
-{
-    std::vector<std::pair<QString, QString>> keys{{" ", " "}};
-    for (const KeyMapEntry &e : keyMapEntries())
-        keys.emplace_back(e.key, mapKey(e.key));
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto &a, const auto &b) { return a.second.size() > b.second.size(); });
-    return keys;
-}
-
-// Finds key presses that type `target` from `typed` on, longest outputs first,
-// backing out of dead ends. Judged by the same acceptance rule as the card.
-std::optional<QStringList> keysToType(const QString &target, const QString &typed = {})
-{
-    static const auto keys = keysByOutputLength();
-    std::set<qsizetype> deadEnds;
-    QStringList path;
-    std::function<bool(const QString &)> search = [&](const QString &sofar) {
-        if (sofar.size() == target.size())
-            return true;
-        if (deadEnds.count(sofar.size()))
-            return false;
-        for (const auto &[key, unit] : keys) {
-            if (!prefixAccepts(target, sofar, unit))
-                continue;
-            path << key;
-            if (search(sofar + unit))
-                return true;
-            path.removeLast();
-        }
-        deadEnds.insert(sofar.size());
-        return false;
-    };
-    if (!search(typed))
-        return std::nullopt;
-    return path;
-}
+using test::keysToType;
 
 QString text(int level, int exercise)
 {
@@ -536,4 +501,33 @@ TEST(LessonSession, RetryAndANewCardStartTheFiguresAfresh)
         EXPECT_EQ(r.value("wrongKeys").toInt(), 0);
         EXPECT_EQ(r.value("accuracy").toInt(), 100);
     }
+}
+
+// A card's presses are one write when its text is done, and a card left
+// part-way (another exercise, or the screen closing) keeps what was typed.
+TEST(LessonKeyPresses, OneWritePerCardAndNothingLostWhenLeftMidText)
+{
+    test::FakeScheduler clock;
+    test::CountingKeySink sink;
+    {
+        LessonSession s(clock, &sink);
+        typeToTheEnd(s);
+        ASSERT_EQ(sink.writes(), 1);
+        // Beginner 1 is 25 letters and 24 spaces, one key each, all accepted
+        EXPECT_EQ(sink.presses(0), 49);
+        EXPECT_EQ(sink.misses(0), 0);
+
+        s.handleKey(QStringLiteral("Enter")); // Beginner 2
+        EXPECT_TRUE(s.handleKey(QStringLiteral("w")));
+        EXPECT_TRUE(s.handleKey(QStringLiteral("u"))); // wrong
+        EXPECT_EQ(sink.writes(), 1);
+        s.selectExercise(3);
+        ASSERT_EQ(sink.writes(), 2);
+        EXPECT_EQ(sink.presses(1), 2);
+        EXPECT_EQ(sink.misses(1), 1);
+        s.selectExercise(3); // nothing typed on that card: nothing to write
+        EXPECT_TRUE(s.handleKey(QStringLiteral("c")));
+    }
+    ASSERT_EQ(sink.writes(), 3) << "the closing screen's card";
+    EXPECT_EQ(sink.presses(2), 1);
 }

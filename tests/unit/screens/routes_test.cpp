@@ -79,6 +79,7 @@ TEST(Routes, TitlesBackButtonsAndFixedSubtitles)
          "Slice characters by typing them"},
         {"/game/underwater", "underwaterGame", "Underwater Sea Animal Typing", "Games", "/game", ""},
         {"/progress", "progress", "My Progress", "Home", "/", ""},
+        {"/learn/weak-keys", "weakKeys", "Weak Keys", "Back", "/learn-typing", ""},
         {"/404", "notFound", "", "", "", ""},
         {"/_not-found", "notFound", "", "", "", ""},
     };
@@ -104,7 +105,7 @@ TEST(Routes, MenuCardsLeadToDistinctScreensInTheirTableOrder)
         std::vector<const char *> screens;
     } const menus[] = {
         {"/", {"practiceMenu", "gamesMenu", "progress"}},
-        {"/learn-typing", {"lesson", "dictionaryPractice"}},
+        {"/learn-typing", {"lesson", "dictionaryPractice", "weakKeys"}},
         // Filled row by row in two columns: the first row is the normal and the fruit game.
         {"/game", {"normalGame", "fruitGame", "dictionaryGame", "carGame", "birdGame", "underwaterGame"}},
     };
@@ -128,6 +129,25 @@ TEST(Routes, MenuCardsLeadToDistinctScreensInTheirTableOrder)
     }
     EXPECT_TRUE(routes.menuCardsFor(QStringLiteral("/game/car")).isEmpty());
     EXPECT_TRUE(routes.menuCardsFor(QStringLiteral("/404")).isEmpty());
+}
+
+// The weak-keys drill is opened from the practice menu and from the progress
+// screen, and goes back to whichever it came from.
+TEST(Router, TheWeakKeysDrillGoesBackToWhereItWasOpenedFrom)
+{
+    Router router;
+    for (const char *opener : {"/progress", "/learn-typing"}) {
+        router.navigate(QString::fromLatin1(opener));
+        router.navigate(QStringLiteral("/learn/weak-keys"));
+        EXPECT_EQ(router.previousRoute(), QLatin1String(opener));
+        EXPECT_EQ(router.backTarget(), QLatin1String(opener));
+    }
+    // Opened again on itself, it still knows its opener.
+    router.navigate(QStringLiteral("/learn/weak-keys"));
+    EXPECT_EQ(router.backTarget(), QStringLiteral("/learn-typing"));
+    // Other screens keep their fixed targets whatever came before.
+    router.navigate(QStringLiteral("/learn"));
+    EXPECT_EQ(router.backTarget(), QStringLiteral("/learn-typing"));
 }
 
 TEST(Router, StartsHomeAndShowsTheFooterThereOnly)

@@ -1,6 +1,7 @@
 #include "games/dictionary/dictionary_game.h"
 
 #include "dictionary/dictionary.h"
+#include "counting_key_sink.h"
 #include "fake_scheduler.h"
 #include "key_presses.h"
 #include "keyboard/key_map.h"
@@ -718,4 +719,22 @@ TEST_F(GameTest, ARoundRestartedOrLeftMidWayIsNotHandedOn)
     }
     scheduler.advance(90'000);
     EXPECT_EQ(closedRounds, 0);
+}
+
+// However many keys a round takes, its presses reach the store as one batch
+// when it ends, and each press is counted under the unit the word asked for.
+TEST_F(GameTest, ARoundOfFiveHundredPressesIsOneWrite)
+{
+    tavimora::test::CountingKeySink sink;
+    game.setKeyPressSink(&sink);
+    start(fixtureLoad(), kEasy, {kW1, kW3});
+    type(kW1); // accepted, and the next word is drawn
+    for (int i = 0; i < 499; ++i)
+        EXPECT_TRUE(game.handleKey(QStringLiteral("Enter"))); // a wrong key here
+    EXPECT_EQ(sink.writes(), 0) << "nothing is written mid-round";
+    scheduler.advance(qint64(game.totalTime()) * 1000);
+    ASSERT_EQ(game.gameState(), DictionaryGame::State::Finished);
+    ASSERT_EQ(sink.writes(), 1);
+    EXPECT_EQ(sink.presses(0), 500);
+    EXPECT_EQ(sink.misses(0), 499);
 }

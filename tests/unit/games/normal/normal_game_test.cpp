@@ -1,5 +1,6 @@
 #include "normal_test_support.h"
 
+#include "counting_key_sink.h"
 #include "fake_scheduler.h"
 #include "round_checks.h"
 #include "scripted_random.h"
@@ -460,3 +461,22 @@ TEST(NormalGameDraws, EveryTextCanComeFirst)
 }
 
 } // namespace
+
+// However many keys a round takes, its presses reach the store as one batch
+// when it ends; Backspace is no judged press.
+TEST_F(GameFixture, ARoundOfFiveHundredPressesIsOneWrite)
+{
+    tavimora::test::CountingKeySink sink;
+    game.setKeyPressSink(&sink);
+    start(1);
+    EXPECT_TRUE(game.handleKey(QString::fromLatin1(kText1Keys[0])));
+    for (int i = 0; i < 499; ++i)
+        EXPECT_TRUE(game.handleKey(QStringLiteral("x"))); // the text asks for a space
+    EXPECT_TRUE(game.handleKey(QStringLiteral("Backspace")));
+    EXPECT_EQ(sink.writes(), 0) << "nothing is written mid-round";
+    clock.advance(60'000);
+    ASSERT_EQ(game.state(), State::Finished);
+    ASSERT_EQ(sink.writes(), 1);
+    EXPECT_EQ(sink.presses(0), 500);
+    EXPECT_EQ(sink.misses(0), 499);
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Tavimora.Practice
+import Tavimora.Screens
+
+// The keyboard drawn as a heat map of a KeyHeatMap, scaled to `keyScale`.
+// One node for a screen reader, named by the key it describes: Tab gives it
+// the focus and the arrow keys walk the keys; the pointer selects by hovering.
+Item {
+    id: root
+
+    required property KeyHeatMap map
+    property real keyScale: 1
+
+    // Levels 0 (few misses, quick) to 4, cool to hot; pale in the light theme
+    // and deep in the dark one so the legends read on them.
+    readonly property var heatColors: Theme.dark
+        ? ["#065f46", "#3f6212", "#854d0e", "#9a3412", "#991b1b"]
+        : ["#bbf7d0", "#d9f99d", "#fde68a", "#fdba74", "#fca5a5"]
+    readonly property color plainColor: Theme.dark ? "#0f172a" : "#ffffff"
+
+    implicitWidth: Math.ceil(map.boxWidth * keyScale)
+    implicitHeight: Math.ceil(map.boxHeight * keyScale)
+
+    activeFocusOnTab: true
+    Keys.onRightPressed: map.selectNext()
+    Keys.onDownPressed: map.selectNext()
+    Keys.onLeftPressed: map.selectPrevious()
+    Keys.onUpPressed: map.selectPrevious()
+    onActiveFocusChanged: if (activeFocus && map.selectedKey < 0) map.selectNext()
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: map.selectedDescription !== "" ? map.selectedDescription : "Keyboard heat map"
+    Accessible.description: "Arrow keys move from key to key"
+    Accessible.focusable: true
+
+    Item {
+        objectName: "heatMapBox"
+        width: root.map.boxWidth
+        height: root.map.boxHeight
+        scale: root.keyScale
+        transformOrigin: Item.TopLeft
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            border.width: root.activeFocus ? 2 : 1
+            border.color: root.activeFocus ? Theme.brand600 : (Theme.dark ? "#334155" : "#e2e8f0")
+            color: Theme.dark ? "#111827" : "#f1f5f9"
+        }
+
+        HoverHandler {
+            onHoveredChanged: if (!hovered) root.map.select(-1)
+        }
+
+        Repeater {
+            model: root.map
+            delegate: HeatKey {
+                heatColors: root.heatColors
+                plainColor: root.plainColor
+                dark: Theme.dark
+                selected: index === root.map.selectedKey
+                onPointed: row => root.map.select(row)
+            }
+        }
+    }
+}

@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls.Basic as QQC
+import Tavimora.Keyboard
+import Tavimora.Practice
+import Tavimora.Screens
+
+// "/learn/weak-keys": a lesson card on a text made of the learner's weakest
+// units, judged exactly as a lesson is.
+Item {
+    id: screen
+    signal navigate(string route)
+    // Set by the app frame: the practice menu or the progress screen.
+    property string backTarget: "/learn-typing"
+
+    readonly property Window window: Window.window
+    readonly property real windowWidth: window ? window.width : width
+    readonly property real windowHeight: window ? window.height : height
+
+    WeakKeysDrill {
+        id: drill
+        objectName: "weakKeysDrill"
+    }
+    // Keys go to the card only while it shows a drill: with no drill there is
+    // nothing to type, and nothing to count.
+    Binding {
+        target: KeyRouter
+        property: "handler"
+        value: drill.status === "ready" ? drill.card : null
+    }
+
+    Item {
+        id: frame
+        anchors.fill: parent
+        ScreenFadeIn { target: frame; duration: 300 }
+
+        PageTopBar {
+            id: topBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            backLabel: "Back"
+            title: "Weak Keys"
+            onBack: screen.navigate(screen.backTarget)
+
+            Row {
+                spacing: 12
+                visible: drill.status === "ready"
+                // The drilled units, as the keys carry them.
+                Row {
+                    objectName: "drilledUnits"
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: drill.unitsDescription
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Drilling"
+                        font.family: Theme.uiFont
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: Theme.textMuted
+                        Accessible.ignored: true
+                    }
+                    Repeater {
+                        model: drill.units
+                        Rectangle {
+                            required property string modelData
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(30, unitText.implicitWidth + 14)
+                            height: 30
+                            radius: 8
+                            color: Theme.dark ? "#1e293b" : "#eef2ff"
+                            border.width: 1
+                            border.color: Theme.dark ? "#475569" : "#c7d2fe"
+                            Text {
+                                id: unitText
+                                anchors.centerIn: parent
+                                text: parent.modelData
+                                textFormat: Text.PlainText
+                                font.family: Theme.karenFont
+                                font.pixelSize: 17
+                                color: Theme.textPrimary
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                }
+                ProgressBox {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.windowWidth >= 640
+                    percent: drill.card.progressPercent
+                    complete: drill.card.complete
+                }
+                RetryButton {
+                    objectName: "retryButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onActivated: drill.card.retry()
+                }
+                PrimaryButton {
+                    objectName: "newDrill"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "New drill"
+                    onClicked: drill.newDrill()
+                }
+            }
+        }
+
+        Flickable {
+            id: body
+            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+            contentWidth: width
+            contentHeight: column.height + 24 + 32
+            QQC.ScrollBar.vertical: ThinScrollBar {}
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                x: 28
+                y: 24
+                width: body.width - 56
+
+                Text {
+                    objectName: "weakKeysLoading"
+                    visible: drill.status === "loading"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    topPadding: 40
+                    text: "Finding your weak keys\u2026"
+                    font.family: Theme.uiFont
+                    font.pixelSize: 16
+                    color: Theme.textSoft
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                Column {
+                    objectName: "notEnoughData"
+                    visible: drill.status === "notEnoughData"
+                    width: parent.width
+                    topPadding: 40
+                    spacing: 18
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: "Not enough typing yet to know your weak keys. Each key needs at least 10 presses: type a few lessons first."
+                        font.family: Theme.uiFont
+                        font.pixelSize: 16
+                        font.weight: Font.DemiBold
+                        color: Theme.textSoft
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    PrimaryButton {
+                        objectName: "startBeginner"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Start Beginner 1"
+                        onClicked: screen.navigate("/learn")
+                    }
+                }
+
+                LessonCard {
+                    objectName: "weakKeysCard"
+                    visible: drill.status === "ready"
+                    width: parent.width
+                    lesson: drill.card
+                    completeText: "Well done! New drill makes another from your weakest keys now."
+                    windowWidth: screen.windowWidth
+                    windowHeight: screen.windowHeight
+                }
+            }
+        }
+    }
+}
