@@ -1,10 +1,7 @@
 #include "screens/shown_only_accessibility.h"
 
-#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <algorithm>
 
 namespace tavimora {
 
@@ -19,6 +16,13 @@ QObject *accessibleAttached(QQuickItem *item)
             return child;
     }
     return nullptr;
+}
+
+bool onWindow(const QQuickItem *item, const QRectF &windowRect)
+{
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    // A zero-sized item (a column that only places its children) is where it sits.
+    return r.isEmpty() ? windowRect.contains(r.topLeft()) : r.intersects(windowRect);
 }
 
 } // namespace
@@ -55,76 +59,30 @@ void ShownOnlyAccessibility::sync()
 {
     for (auto it = hidden_.begin(); it != hidden_.end();)
         it = it.value().isNull() ? hidden_.erase(it) : std::next(it);
-    visited_.clear();
-    covers_.clear();
     visit(window_->contentItem(), 1.0, QRectF(0, 0, window_->width(), window_->height()));
-    for (qsizetype i = 0; i < visited_.size(); ++i) {
-        const Visited &v = visited_.at(i);
-        if (!v.attached)
-            continue;
-        const bool shown = v.shown && !covered(v, i);
-        const bool ignored = v.attached->property("ignored").toBool();
-        if (!shown && !ignored) {
-            v.attached->setProperty("ignored", true);
-            hidden_.insert(v.attached, v.attached);
-            QAccessibleEvent gone(v.item, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&gone);
-        } else if (shown && ignored && hidden_.remove(v.attached)) {
-            v.attached->setProperty("ignored", false);
-            QAccessibleEvent back(v.item, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&back);
-        }
-    }
-}
-
-bool ShownOnlyAccessibility::covered(const Visited &v, qsizetype index) const
-{
-    if (v.onScene.isEmpty())
-        return false;
-    // Drawn after it and not a part of it: its own background is no cover.
-    for (const Cover &c : covers_) {
-        if (c.index > index && c.index >= v.end && c.solid.contains(v.onScene))
-            return true;
-    }
-    return false;
 }
 
 void ShownOnlyAccessibility::visit(QQuickItem *item, qreal opacity, const QRectF &windowRect)
 {
     opacity *= item->opacity();
-    const qsizetype index = visited_.size();
-    const QRectF onScene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    QObject *attached = accessibleAttached(item);
-    const bool visible = item->isVisible();
-    // A zero-sized item (a column that only places its children) is where it sits.
-    visited_.append({item, attached, onScene,
-                     visible && opacity > 0 && (onScene.isEmpty() ? windowRect.contains(onScene.topLeft())
-                                                                  : onScene.intersects(windowRect)),
-                     index + 1});
-    if (visible && opacity >= 1 && item->inherits("QQuickRectangle")) {
-        const QColor colour = item->property("color").value<QColor>();
-        if (colour.alpha() == 255) {
-            const qreal r = item->property("radius").toReal();
-            const QRectF solid = onScene.adjusted(r, r, -r, -r);
-            if (!solid.isEmpty())
-                covers_.append({index, solid});
+    if (QObject *attached = accessibleAttached(item)) {
+        const bool shown = item->isVisible() && opacity > 0 && onWindow(item, windowRect);
+        const bool ignored = attached->property("ignored").toBool();
+        if (!shown && !ignored) {
+            attached->setProperty("ignored", true);
+            hidden_.insert(attached, attached);
+            QAccessibleEvent gone(item, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&gone);
+        } else if (shown && ignored && hidden_.remove(attached)) {
+            attached->setProperty("ignored", false);
+            QAccessibleEvent back(item, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&back);
         }
     }
     // Children of an ignored item stand in its place in the tree, so a
-    // hidden card's every label is visited, not just the card. They are drawn
-    // in order of z, then of creation.
-    const QList<QQuickItem *> children = item->childItems();
-    const bool stacked = std::any_of(children.begin(), children.end(), [](QQuickItem *c) { return c->z() != 0; });
-    if (stacked) {
-        QList<QQuickItem *> sorted = children;
-        std::stable_sort(sorted.begin(), sorted.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
-        for (QQuickItem *child : sorted)
-            visit(child, opacity, windowRect);
-    } else {
-        for (QQuickItem *child : children)
-            visit(child, opacity, windowRect);
-    }
-    visited_[index].end = visited_.size();
+    // hidden card's every label is visited, not just the card.
+    for (QQuickItem *child : item->childItems())
+        visit(child, opacity, windowRect);
 }
 
 } // namespace tavimora

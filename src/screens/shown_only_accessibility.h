@@ -2,8 +2,6 @@
 
 #include <QAccessible>
 #include <QHash>
-#include <QList>
-#include <QRectF>
 #include <QObject>
 #include <QPointer>
 
@@ -22,10 +20,9 @@ namespace tavimora {
 // if it were up. Marking each of them by hand in QML would be forgotten on the
 // next screen, so the rule lives here: before each frame, while a screen reader
 // (or a test) has accessibility on, every accessible item that is hidden,
-// transparent (its own or an ancestor's opacity 0), wholly outside the window
-// or wholly covered by an opaque rectangle drawn after it (a card or panel laid
-// over it) is set `Accessible.ignored`, and set back when it shows again. Items
-// QML marks ignored itself are left as they are.
+// transparent (its own or an ancestor's opacity 0) or wholly outside the window
+// is set `Accessible.ignored`, and set back when it shows again. Items QML
+// marks ignored itself are left as they are.
 //
 // With accessibility off it does nothing at all.
 class ShownOnlyAccessibility : public QObject, private QAccessible::ActivationObserver {
@@ -38,27 +35,12 @@ public:
 
 private:
     void accessibilityActiveChanged(bool active) override;
-    struct Visited {
-        QQuickItem *item;
-        QObject *attached; // nullptr for an item without Accessible properties
-        QRectF onScene;
-        bool shown;
-        qsizetype end; // one past its last descendant in visited_
-    };
-    struct Cover {
-        qsizetype index; // in visited_
-        QRectF solid;    // the part of the rectangle no corner rounds off
-    };
     void visit(QQuickItem *item, qreal opacity, const QRectF &windowRect);
-    bool covered(const Visited &v, qsizetype index) const;
 
     QQuickWindow *window_;
     bool active_ = false;
     // The attached Accessible objects this hid, which it alone shows again.
     QHash<QObject *, QPointer<QObject>> hidden_;
-    // Kept between frames so that a frame allocates nothing once sized.
-    QList<Visited> visited_;
-    QList<Cover> covers_;
 };
 
 } // namespace tavimora

@@ -13,9 +13,6 @@
 #include "scripted_random.h"
 #include "screens/theme_controller.h"
 
-#include <QColor>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -24,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 using tavimora::ui::AccessibleNode;
 using tavimora::ui::UiApp;
@@ -275,53 +271,6 @@ TEST(AccessibilityUi, LessonSaysThePlaceTheNextKeyAndEachMessageOnlyWhileShown)
     EXPECT_EQ(place(), QStringLiteral("typed %1 of %1, complete").arg(letters));
     EXPECT_TRUE(keyboardNodes().value(0).description.isEmpty());
     EXPECT_TRUE(treeIsClean(app, "lesson complete"));
-}
-
-// A card laid over a label hides it from the reader as from the eye; a card
-// that lets it show through, or covers only part of it, or has gone, does not.
-TEST(AccessibilityUi, ALabelUnderAnOpaqueCardIsNotExposed)
-{
-    UiApp app;
-    ASSERT_TRUE(app.ok()) << app.error().toStdString();
-    QQmlEngine *engine = qmlEngine(app.findObject(QStringLiteral("screenLoader")));
-    ASSERT_NE(engine, nullptr);
-    QQmlComponent component(engine);
-    component.setData(R"(
-        import QtQuick
-        Item {
-            anchors.fill: parent
-            z: 1000
-            Text { x: 60; y: 60; text: "Under the card"; Accessible.role: Accessible.StaticText; Accessible.name: text }
-            Rectangle { objectName: "cover"; x: 20; y: 20; width: 300; height: 120; radius: 16; color: "#ffffff" }
-            Text { x: 60; y: 300; text: "Beside the card"; Accessible.role: Accessible.StaticText; Accessible.name: text }
-        })",
-                      QUrl());
-    std::unique_ptr<QObject> scene(component.create());
-    ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
-    auto *overlay = qobject_cast<QQuickItem *>(scene.get());
-    overlay->setParentItem(app.window()->contentItem());
-    QQuickItem *cover = overlay->findChild<QQuickItem *>(QStringLiteral("cover"));
-    ASSERT_NE(cover, nullptr);
-    const auto exposed = [&](const char *name) { return named(treeOf(app), QString::fromLatin1(name)) != nullptr; };
-
-    EXPECT_FALSE(exposed("Under the card"));
-    EXPECT_TRUE(exposed("Beside the card"));
-    EXPECT_TRUE(treeIsClean(app, "covered"));
-
-    cover->setProperty("color", QColor(255, 255, 255, 200)); // the label shows through
-    EXPECT_TRUE(exposed("Under the card"));
-    cover->setProperty("color", QColor(Qt::white));
-    EXPECT_FALSE(exposed("Under the card"));
-    cover->setWidth(80); // covers its start only
-    EXPECT_TRUE(exposed("Under the card"));
-    cover->setWidth(300);
-    EXPECT_FALSE(exposed("Under the card"));
-    cover->setVisible(false);
-    EXPECT_TRUE(exposed("Under the card"));
-    cover->setVisible(true);
-    cover->setZ(-1); // now drawn first, under the label
-    EXPECT_TRUE(exposed("Under the card"));
-    EXPECT_TRUE(treeIsClean(app, "uncovered"));
 }
 
 struct GameCase {
