@@ -77,8 +77,11 @@ QCoreApplication &app()
     static int argc = 1;
     static char name[] = "fuzz_progress";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: Qt SQL cleans its connections up from the application's
+    // destructor, and a static application would be destroyed at exit after
+    // Qt SQL's own state, which it would then touch.
+    static QCoreApplication *instance = new QCoreApplication(argc, argv);
+    return *instance;
 }
 
 } // namespace
