@@ -209,4 +209,23 @@ QString keyNameOfUnit(const QString &unit)
     return it->needsShift ? QStringLiteral("Shift + ") + latin : latin;
 }
 
+QString keyKindName(KeyKind kind)
+{
+    switch (kind) {
+    case KeyKind::Character: return QStringLiteral("character");
+    case KeyKind::Backspace: return QStringLiteral("backspace");
+    case KeyKind::Tab: return QStringLiteral("tab");
+    case KeyKind::Caps: return QStringLiteral("caps");
+    case KeyKind::Enter: return QStringLiteral("enter");
+    case KeyKind::LeftShift:
+    case KeyKind::RightShift: return QStringLiteral("shift");
+    case KeyKind::Ctrl: return QStringLiteral("ctrl");
+    case KeyKind::Super: return QStringLiteral("super");
+    case KeyKind::Alt: return QStringLiteral("alt");
+    case KeyKind::Space: return QStringLiteral("space");
+    case KeyKind::Fn: return QStringLiteral("fn");
+    }
+    return {};
+}
+
 } // namespace tavimora

@@ -31,6 +31,10 @@ enum class KeyKind : unsigned char {
     Fn,
 };
 
+// The kind as the keyboard views name it: "character", "backspace", "tab",
+// "caps", "enter", "shift" (either side), "ctrl", "super", "alt", "space", "fn".
+QString keyKindName(KeyKind kind);
+
 struct KeyboardKey {
     KeyKind kind;
     QString name;    // unique: the unshifted character, or "shift-left", "space", ...

@@ -5,29 +5,6 @@
 
 namespace tavimora {
 
-namespace {
-
-QString kindName(KeyKind kind)
-{
-    switch (kind) {
-    case KeyKind::Character: return QStringLiteral("character");
-    case KeyKind::Backspace: return QStringLiteral("backspace");
-    case KeyKind::Tab: return QStringLiteral("tab");
-    case KeyKind::Caps: return QStringLiteral("caps");
-    case KeyKind::Enter: return QStringLiteral("enter");
-    case KeyKind::LeftShift:
-    case KeyKind::RightShift: return QStringLiteral("shift");
-    case KeyKind::Ctrl: return QStringLiteral("ctrl");
-    case KeyKind::Super: return QStringLiteral("super");
-    case KeyKind::Alt: return QStringLiteral("alt");
-    case KeyKind::Space: return QStringLiteral("space");
-    case KeyKind::Fn: return QStringLiteral("fn");
-    }
-    return {};
-}
-
-} // namespace
-
 OnScreenKeyboardModel::OnScreenKeyboardModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -46,7 +23,7 @@ QVariant OnScreenKeyboardModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case NameRole: return key.name;
-    case KindRole: return kindName(key.kind);
+    case KindRole: return keyKindName(key.kind);
     case RowRole: return key.row;
     case KeyXRole: return key.x;
     case KeyYRole: return key.y;

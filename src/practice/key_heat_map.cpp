@@ -27,25 +27,6 @@ int levelFor(double value, const std::array<double, KeyHeatMap::kLevels - 1> &bo
     return level;
 }
 
-QString kindName(KeyKind kind)
-{
-    switch (kind) {
-    case KeyKind::Character: return QStringLiteral("character");
-    case KeyKind::Backspace: return QStringLiteral("backspace");
-    case KeyKind::Tab: return QStringLiteral("tab");
-    case KeyKind::Caps: return QStringLiteral("caps");
-    case KeyKind::Enter: return QStringLiteral("enter");
-    case KeyKind::LeftShift:
-    case KeyKind::RightShift: return QStringLiteral("shift");
-    case KeyKind::Ctrl: return QStringLiteral("ctrl");
-    case KeyKind::Super: return QStringLiteral("super");
-    case KeyKind::Alt: return QStringLiteral("alt");
-    case KeyKind::Space: return QStringLiteral("space");
-    case KeyKind::Fn: return QStringLiteral("fn");
-    }
-    return {};
-}
-
 QString figures(const progress::UnitStats &s)
 {
     if (s.presses == 0)
@@ -121,7 +102,7 @@ QVariant KeyHeatMap::data(const QModelIndex &index, int role) const
     const int row = index.row();
     const KeyboardKey &k = keyboardKeys()[size_t(row)];
     switch (role) {
-    case KindRole: return kindName(k.kind);
+    case KindRole: return keyKindName(k.kind);
     case NameRole: return k.name;
     case KeyXRole: return k.x;
     case KeyYRole: return k.y;
