@@ -1,6 +1,6 @@
 #include "screens/routes.h"
 
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QDir>
 #include <QFile>

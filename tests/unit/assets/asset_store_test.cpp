@@ -1,4 +1,4 @@
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <brotli/encode.h>
 #include <gtest/gtest.h>

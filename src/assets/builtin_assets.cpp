@@ -1,4 +1,4 @@
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 // Defined in the table that asset_packer generates at build time.
 extern const tavimora::AssetEntry kTavimoraAssets[];
