@@ -26,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Tavimora_KeyboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_DictionaryPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_PracticePlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_ProgressPlugin)
 

@@ -2,7 +2,7 @@ import QtQuick
 import Tavimora.Keyboard
 import Tavimora.Games
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // Bird Typing: birds carry balloon letters across the sky; type them before
 // they reach the left edge. Menu, play and result, all run by BirdGame.

@@ -3,7 +3,7 @@ import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Games
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The racing car game: pick a difficulty, count down, race the computer's car
 // by typing, and read the result. The RaceGame model decides everything; this

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A result-card button: the primary blue gradient or the secondary grey face.
 // Click, Enter or Space.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // One difficulty on the menu: its emoji over its label. The chosen one wears
 // the gradient of its colour.

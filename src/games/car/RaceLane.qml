@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // One lane of a track: its label and the road with the car on it. The race
 // track shows road marks and the progress fill; the menu preview shows neither.

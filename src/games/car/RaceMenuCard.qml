@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A tinted card of the racing game's menu: gradient face, 2 px border, a soft
 // blue-tinted shadow, a decorative disc in the top right corner and a header

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The big yellow "Start Race" button with its breathing yellow glow.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 import "SeaPictures.js" as Pictures
 
 // One sea animal with its word label, a delegate of UnderwaterGame.animals.

@@ -2,7 +2,7 @@ import QtQuick
 import Tavimora.Keyboard
 import Tavimora.Games
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // Underwater Sea Animal Typing: sea animals carry dictionary words across the
 // water; type them unit by unit before they swim out at the left. Menu, play

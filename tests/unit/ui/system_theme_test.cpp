@@ -1,4 +1,4 @@
-#include "screens/system_theme.h"
+#include "ui/system_theme.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QCoreApplication>
 #include <QFile>

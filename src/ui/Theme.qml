@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The one place colours, fonts and shared timings are named. Screens read these
 // names and never test the theme themselves; the dark values are chosen here.

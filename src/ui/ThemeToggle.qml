@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The round button that switches between the light and the dark theme. The app
 // frame keeps it at the bottom right, above everything.

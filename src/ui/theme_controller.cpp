@@ -1,6 +1,6 @@
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
-#include "screens/system_theme.h"
+#include "ui/system_theme.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
