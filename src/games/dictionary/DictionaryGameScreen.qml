@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Games
+import Tavimora.Games.Dictionary
 import Tavimora.Keyboard
 import Tavimora.Progress
 import Tavimora.Ui

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Fruit
 import Tavimora.Progress
 import Tavimora.Ui
 

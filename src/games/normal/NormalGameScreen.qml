@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Normal
 import Tavimora.Progress
 import Tavimora.Ui
 

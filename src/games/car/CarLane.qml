@@ -71,7 +71,7 @@ Row {
             Behavior on width { NumberAnimation { duration: 200 * Theme.durationScale; easing.type: Easing.OutQuad } }
         }
 
-        RaceCar {
+        CarSprite {
             objectName: lane.objectName + "Car"
             width: lane.carWidth
             height: lane.carHeight

@@ -1,5 +1,5 @@
 import QtQuick
-import "SeaPictures.js" as Pictures
+import "UnderwaterPictures.js" as Pictures
 
 // The underwater game's menu: heading, how to play, difficulty, the word
 // source with the ready-word count, loading and error lines, and the start
@@ -107,7 +107,7 @@ Column {
                     spacing: 8
                     Repeater {
                         model: menu.game ? menu.game.difficulties : []
-                        delegate: SeaButton {
+                        delegate: UnderwaterButton {
                             required property var modelData
                             readonly property bool selected: menu.game.difficulty === modelData.key
                             objectName: "seaDifficulty-" + modelData.key

@@ -3,7 +3,7 @@
 // key, and a key that continues a stacked letter.
 #include "common/mt_random.h"
 #include "common/scheduler.h"
-#include "games/car/race_game.h"
+#include "games/car/car_game.h"
 #include "keyboard/key_map.h"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +58,7 @@ QString keyFor(const QString &target)
 struct Bench {
     ManualScheduler scheduler;
     tavimora::MtRandom random{42};
-    tavimora::RaceGame game{scheduler, random};
+    tavimora::CarGame game{scheduler, random};
 
     explicit Bench(int difficulty)
     {

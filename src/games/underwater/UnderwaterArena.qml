@@ -1,5 +1,5 @@
 import QtQuick
-import "SeaPictures.js" as Pictures
+import "UnderwaterPictures.js" as Pictures
 
 // The water: light band, two glows, the shade at the bottom, four plants, then
 // the animals in birth order (a later animal covers an earlier one). Animals
@@ -104,7 +104,7 @@ Rectangle {
 
         Repeater {
             model: arena.game ? arena.game.animals : null
-            delegate: SeaAnimalSprite {
+            delegate: UnderwaterAnimalSprite {
                 target: arena.game.nextTargetId === animalId
                 wide: arena.wide
                 wordSize: arena.game.wordPixelSize(word, arena.wide)

@@ -1,5 +1,5 @@
-#include "games/car/race_content.h"
-#include "games/car/race_game.h"
+#include "games/car/car_content.h"
+#include "games/car/car_game.h"
 #include "keyboard/key_map.h"
 
 #include "fake_scheduler.h"
@@ -39,7 +39,7 @@ double drawFor(int index, int n)
 struct Race {
     FakeScheduler clock;
     ScriptedRandom random;
-    RaceGame game{clock, random};
+    CarGame game{clock, random};
 
     explicit Race(Level level, int firstTarget = 0)
     {
@@ -166,11 +166,11 @@ TEST(RaceContent, PoolsInOrderWithTheirKeys)
 // ---------------------------------------------------------------------------
 // Menu, countdown and the start of a race
 
-TEST(RaceGame, StartsOnTheMenuWithBeginner)
+TEST(CarGame, StartsOnTheMenuWithBeginner)
 {
     FakeScheduler clock;
     ScriptedRandom random;
-    RaceGame game(clock, random);
+    CarGame game(clock, random);
     EXPECT_EQ(game.state(), QStringLiteral("menu"));
     EXPECT_EQ(game.difficultyKey(), QStringLiteral("beginner"));
     EXPECT_EQ(game.count(), 3);
@@ -189,12 +189,12 @@ TEST(RaceGame, StartsOnTheMenuWithBeginner)
     EXPECT_EQ(clock.activeCount(), 0) << "choosing a difficulty starts nothing";
 }
 
-TEST(RaceGame, CountdownStepsEvery800msAndTheRaceStartsAt2400)
+TEST(CarGame, CountdownStepsEvery800msAndTheRaceStartsAt2400)
 {
     FakeScheduler clock;
     ScriptedRandom random{drawFor(5, 16)};
-    RaceGame game(clock, random);
-    QSignalSpy counts(&game, &RaceGame::countChanged);
+    CarGame game(clock, random);
+    QSignalSpy counts(&game, &CarGame::countChanged);
     game.startRace();
     EXPECT_EQ(game.state(), QStringLiteral("countdown"));
     EXPECT_EQ(game.count(), 3);
@@ -227,26 +227,26 @@ TEST(RaceGame, CountdownStepsEvery800msAndTheRaceStartsAt2400)
     EXPECT_EQ(random.remaining(), 0);
 }
 
-TEST(RaceGame, DrawingNeverRepeatsThePreviousTarget)
+TEST(CarGame, DrawingNeverRepeatsThePreviousTarget)
 {
     const QStringList pool{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     // Draws landing on the previous target are drawn again.
     ScriptedRandom random{0.1, 0.2, 0.5};
-    EXPECT_EQ(RaceGame::drawTarget(pool, QStringLiteral("a"), random), QStringLiteral("b"));
+    EXPECT_EQ(CarGame::drawTarget(pool, QStringLiteral("a"), random), QStringLiteral("b"));
     EXPECT_EQ(random.used(), 3);
     ScriptedRandom first{0.1};
-    EXPECT_EQ(RaceGame::drawTarget(pool, QString(), first), QStringLiteral("a"));
+    EXPECT_EQ(CarGame::drawTarget(pool, QString(), first), QStringLiteral("a"));
     // A one-entry pool has nothing else to give; an empty one gives nothing.
     ScriptedRandom none;
-    EXPECT_EQ(RaceGame::drawTarget({QStringLiteral("x")}, QStringLiteral("x"), none), QStringLiteral("x"));
-    EXPECT_EQ(RaceGame::drawTarget({}, QString(), none), QString());
+    EXPECT_EQ(CarGame::drawTarget({QStringLiteral("x")}, QStringLiteral("x"), none), QStringLiteral("x"));
+    EXPECT_EQ(CarGame::drawTarget({}, QString(), none), QString());
     EXPECT_EQ(none.used(), 0);
 
     // Through the game: a long run of skips and keys on real draws.
     FakeScheduler clock;
     MtRandom real(7);
     for (int level = 0; level < 4; ++level) {
-        RaceGame game(clock, real);
+        CarGame game(clock, real);
         game.selectDifficulty(level);
         game.startRace();
         clock.advance(2400);
@@ -264,7 +264,7 @@ TEST(RaceGame, DrawingNeverRepeatsThePreviousTarget)
 // ---------------------------------------------------------------------------
 // Clock and computer car
 
-TEST(RaceGame, ComputerCarStepsEvery150msByASpeedPlusRandomVariance)
+TEST(CarGame, ComputerCarStepsEvery150msByASpeedPlusRandomVariance)
 {
     const double draws[] = {0.0, 0.5, 0.999};
     for (int level = 0; level < 4; ++level) {
@@ -284,7 +284,7 @@ TEST(RaceGame, ComputerCarStepsEvery150msByASpeedPlusRandomVariance)
     }
 }
 
-TEST(RaceGame, ClockCountsDownOncePerSecond)
+TEST(CarGame, ClockCountsDownOncePerSecond)
 {
     Race race(Hard);
     for (int i = 0; i < 6; ++i)
@@ -297,7 +297,7 @@ TEST(RaceGame, ClockCountsDownOncePerSecond)
     EXPECT_FALSE(race.game.timeLow());
 }
 
-TEST(RaceGame, ComputerCarAtTheLineWinsAndStopsEverything)
+TEST(CarGame, ComputerCarAtTheLineWinsAndStopsEverything)
 {
     Race race(Hard);
     race.typeTarget(0.5); // one correct key: 7 %
@@ -332,7 +332,7 @@ public:
 
     TimerId startRepeating(int intervalMs, std::function<void()> callback) override
     {
-        if (intervalMs != RaceGame::kAiTickMs)
+        if (intervalMs != CarGame::kAiTickMs)
             return inner.startRepeating(intervalMs, std::move(callback));
         return inner.startRepeating(intervalMs, [this, cb = std::move(callback)] {
             if (!stallComputerCar)
@@ -347,7 +347,7 @@ public:
     qint64 nowMs() const override { return inner.nowMs(); }
 };
 
-TEST(RaceGame, TimeOutComparesTheTwoCars)
+TEST(CarGame, TimeOutComparesTheTwoCars)
 {
     struct Case {
         const char *name;
@@ -366,8 +366,8 @@ TEST(RaceGame, TimeOutComparesTheTwoCars)
         SCOPED_TRACE(c.name);
         StallingScheduler clock;
         ScriptedRandom random{0.0};
-        RaceGame game(clock, random);
-        QSignalSpy rounds(&game, &RaceGame::roundFinished);
+        CarGame game(clock, random);
+        QSignalSpy rounds(&game, &CarGame::roundFinished);
         game.startRace();
         clock.inner.advance(2400);
         for (int i = 0; i < c.computerTicks; ++i)
@@ -422,7 +422,7 @@ TEST(RaceOutcome, TitleAndLineFromBothCars)
 }
 
 // The bar's colour follows its rounded fill: above 30 blue, above 10 amber.
-TEST(RaceGame, TimeBarColourThresholdsPerDifficulty)
+TEST(CarGame, TimeBarColourThresholdsPerDifficulty)
 {
     const QString blue = QStringLiteral("#5c7cfa"), amber = QStringLiteral("#fbbf24"), red = QStringLiteral("#ef4444");
     struct Case {
@@ -445,7 +445,7 @@ TEST(RaceGame, TimeBarColourThresholdsPerDifficulty)
 // ---------------------------------------------------------------------------
 // Keys
 
-TEST(RaceGame, UnbrokenStreakFinishesWithKnownKeysAndScore)
+TEST(CarGame, UnbrokenStreakFinishesWithKnownKeysAndScore)
 {
     struct Case {
         Level level;
@@ -474,7 +474,7 @@ TEST(RaceGame, UnbrokenStreakFinishesWithKnownKeysAndScore)
     }
 }
 
-TEST(RaceGame, StreakBonusGrowsEveryThreeKeys)
+TEST(CarGame, StreakBonusGrowsEveryThreeKeys)
 {
     Race race(Beginner);
     const double progress[] = {10, 20, 30, 41, 52, 63, 75, 87, 99};
@@ -495,7 +495,7 @@ TEST(RaceGame, StreakBonusGrowsEveryThreeKeys)
     EXPECT_EQ(race.game.correctKeys(), 10);
 }
 
-TEST(RaceGame, WrongKeysCostThePenaltyButNeverGoBelowZero)
+TEST(CarGame, WrongKeysCostThePenaltyButNeverGoBelowZero)
 {
     struct Case {
         Level level;
@@ -524,7 +524,7 @@ TEST(RaceGame, WrongKeysCostThePenaltyButNeverGoBelowZero)
     }
 }
 
-TEST(RaceGame, ModifiersAreLeftAloneAndEscapeSkipsForFree)
+TEST(CarGame, ModifiersAreLeftAloneAndEscapeSkipsForFree)
 {
     Race race(Hard);
     race.typeTarget(drawFor(5, 12));
@@ -548,7 +548,7 @@ TEST(RaceGame, ModifiersAreLeftAloneAndEscapeSkipsForFree)
     EXPECT_EQ(race.game.flash(), QString());
 }
 
-TEST(RaceGame, PromptFlashClears350msAfterTheLastKey)
+TEST(CarGame, PromptFlashClears350msAfterTheLastKey)
 {
     Race race(Beginner);
     race.typeTarget(0.5);
@@ -566,7 +566,7 @@ TEST(RaceGame, PromptFlashClears350msAfterTheLastKey)
 
 // A stacked letter that no key types whole, such as "ကှၢ်" or "ကွ", is typed
 // key by key: continuing keys are held, the completing key is one correct key.
-TEST(RaceGame, StackedLetterTypedKeyByKey)
+TEST(CarGame, StackedLetterTypedKeyByKey)
 {
     Race race(Medium, 9); // "ကှၢ်"
     ASSERT_EQ(race.game.target(), QString::fromUtf16(u"\u1000\u103E\u1062\u103A"));
@@ -576,7 +576,7 @@ TEST(RaceGame, StackedLetterTypedKeyByKey)
     race.typeTarget(drawFor(9, 12));
     ASSERT_EQ(race.game.target(), race.pool().at(9));
     ASSERT_EQ(race.game.playerProgress(), 24);
-    QSignalSpy wrongs(&race.game, &RaceGame::wrongKeyPressed);
+    QSignalSpy wrongs(&race.game, &CarGame::wrongKeyPressed);
 
     // "u" gives "က", the start of the letter: held, the car stays.
     EXPECT_TRUE(race.game.handleKey(QStringLiteral("u")));
@@ -620,7 +620,7 @@ TEST(RaceGame, StackedLetterTypedKeyByKey)
     EXPECT_EQ(race.random.remaining(), 0);
 }
 
-TEST(RaceGame, KeyByKeyOnlyForStackedLetters)
+TEST(CarGame, KeyByKeyOnlyForStackedLetters)
 {
     // "ဒ်" is the "a" key's: "K" gives its "ဒ" but is a wrong key there.
     Race medium(Medium, 4);
@@ -648,7 +648,7 @@ TEST(RaceGame, KeyByKeyOnlyForStackedLetters)
 // ---------------------------------------------------------------------------
 // After the race
 
-TEST(RaceGame, RaceAgainKeepsTheDifficultyAndChangeDifficultyShowsTheMenu)
+TEST(CarGame, RaceAgainKeepsTheDifficultyAndChangeDifficultyShowsTheMenu)
 {
     Race race(Easy, 4);
     race.game.handleKey(QStringLiteral("Enter"));
@@ -688,7 +688,7 @@ TEST(RaceGame, RaceAgainKeepsTheDifficultyAndChangeDifficultyShowsTheMenu)
     EXPECT_EQ(race.game.difficultyKey(), QStringLiteral("hard"));
 }
 
-TEST(RaceGame, EveryRaceRunToTheLineIsHandedOnOnce)
+TEST(CarGame, EveryRaceRunToTheLineIsHandedOnOnce)
 {
     const struct {
         const char *name;
@@ -729,7 +729,7 @@ TEST(RaceGame, EveryRaceRunToTheLineIsHandedOnOnce)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Race race(c.level);
-        QSignalSpy rounds(&race.game, &RaceGame::roundFinished);
+        QSignalSpy rounds(&race.game, &CarGame::roundFinished);
         c.play(race);
         ASSERT_EQ(race.game.state(), QStringLiteral("finished"));
         // Nothing after the end hands it on again, nor moves a car.
@@ -742,22 +742,22 @@ TEST(RaceGame, EveryRaceRunToTheLineIsHandedOnOnce)
     }
 }
 
-TEST(RaceGame, ARaceLeftMidWayIsNotHandedOn)
+TEST(CarGame, ARaceLeftMidWayIsNotHandedOn)
 {
     FakeScheduler clock;
     ScriptedRandom random{0.0, 0.0};
     int rounds = 0;
     {
-        RaceGame game(clock, random);
-        QObject::connect(&game, &RaceGame::roundFinished, [&] { ++rounds; });
+        CarGame game(clock, random);
+        QObject::connect(&game, &CarGame::roundFinished, [&] { ++rounds; });
         game.startRace();
         clock.advance(2400 + 150); // the race and one computer step
         game.startRace(); // refused mid-race: the race goes on
         EXPECT_EQ(game.state(), QStringLiteral("playing"));
     }
     {
-        RaceGame game(clock, random);
-        QObject::connect(&game, &RaceGame::roundFinished, [&] { ++rounds; });
+        CarGame game(clock, random);
+        QObject::connect(&game, &CarGame::roundFinished, [&] { ++rounds; });
         game.startRace();
         clock.advance(800); // closed during the countdown
     }
@@ -765,12 +765,12 @@ TEST(RaceGame, ARaceLeftMidWayIsNotHandedOn)
     EXPECT_EQ(rounds, 0);
 }
 
-TEST(RaceGame, ClosingTheScreenMidRaceLeavesNoTimerBehind)
+TEST(CarGame, ClosingTheScreenMidRaceLeavesNoTimerBehind)
 {
     FakeScheduler clock;
     ScriptedRandom random{0.0};
     {
-        RaceGame game(clock, random);
+        CarGame game(clock, random);
         game.startRace();
         clock.advance(2400);
         game.handleKey(QStringLiteral("Enter"));
@@ -778,7 +778,7 @@ TEST(RaceGame, ClosingTheScreenMidRaceLeavesNoTimerBehind)
     }
     EXPECT_EQ(clock.activeCount(), 0);
     {
-        RaceGame game(clock, random);
+        CarGame game(clock, random);
         game.startRace();
         EXPECT_EQ(clock.activeCount(), 1);
     }

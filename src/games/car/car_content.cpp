@@ -1,4 +1,4 @@
-#include "games/car/race_content.h"
+#include "games/car/car_content.h"
 
 #include "keyboard/key_map.h"
 

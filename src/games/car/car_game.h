@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/scheduler.h"
-#include "games/car/race_content.h"
+#include "games/car/car_content.h"
 
 #include <QObject>
 #include <QString>
@@ -33,7 +33,7 @@ QString timeBarColor(int percent);
 // typed key by key: keys that continue the target are kept in `typed` without
 // moving the car, the key that completes it counts as one correct key, and a
 // key that does not continue it is a wrong key that also drops what was typed.
-class RaceGame : public QObject {
+class CarGame : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
@@ -80,10 +80,10 @@ public:
     static constexpr int kTimeLowSeconds = 10;
 
     // With the program's own timers and random draws.
-    explicit RaceGame(QObject *parent = nullptr);
+    explicit CarGame(QObject *parent = nullptr);
     // With injected ones; both must outlive the game.
-    RaceGame(Scheduler &scheduler, RandomSource &random, QObject *parent = nullptr);
-    ~RaceGame() override;
+    CarGame(Scheduler &scheduler, RandomSource &random, QObject *parent = nullptr);
+    ~CarGame() override;
 
     QVariantList difficulties() const;
     int difficultyIndex() const { return difficulty_; }

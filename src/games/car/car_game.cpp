@@ -1,4 +1,4 @@
-#include "games/car/race_game.h"
+#include "games/car/car_game.h"
 
 #include "common/time_sources.h"
 #include "common/random_source.h"
@@ -29,14 +29,14 @@ int roundHalfUp(double v)
 
 double clampProgress(double v)
 {
-    return std::min(RaceGame::kFinish, std::max(0.0, v));
+    return std::min(CarGame::kFinish, std::max(0.0, v));
 }
 
 } // namespace
 
 RaceOutcome raceOutcome(double p, double a)
 {
-    const double finish = RaceGame::kFinish;
+    const double finish = CarGame::kFinish;
     RaceOutcome out;
     out.victory = p >= a;
     if (p >= finish && a < finish)
@@ -69,7 +69,7 @@ QString timeBarColor(int percent)
     return QStringLiteral("#ef4444");
 }
 
-RaceGame::RaceGame(QObject *parent)
+CarGame::CarGame(QObject *parent)
     : QObject(parent)
     , ownScheduler_(TimeSources::makeScheduler())
     , ownRandom_(TimeSources::makeRandom())
@@ -78,14 +78,14 @@ RaceGame::RaceGame(QObject *parent)
 {
 }
 
-RaceGame::RaceGame(Scheduler &scheduler, RandomSource &random, QObject *parent)
+CarGame::CarGame(Scheduler &scheduler, RandomSource &random, QObject *parent)
     : QObject(parent)
     , scheduler_(scheduler)
     , random_(random)
 {
 }
 
-RaceGame::~RaceGame()
+CarGame::~CarGame()
 {
     // An injected scheduler lives on; it must not call into a dead game.
     stopRaceTimers();
@@ -93,7 +93,7 @@ RaceGame::~RaceGame()
     cancelTimer(flashTimer_);
 }
 
-QVariantList RaceGame::difficulties() const
+QVariantList CarGame::difficulties() const
 {
     QVariantList list;
     for (const RaceDifficulty &d : raceDifficulties()) {
@@ -111,28 +111,28 @@ QVariantList RaceGame::difficulties() const
     return list;
 }
 
-const RaceDifficulty &RaceGame::difficulty() const
+const RaceDifficulty &CarGame::difficulty() const
 {
     return raceDifficulties()[std::size_t(difficulty_)];
 }
 
-QString RaceGame::aiLabel() const
+QString CarGame::aiLabel() const
 {
     return aiSpeedLabel(difficulty().aiSpeed);
 }
 
-QString RaceGame::penaltyLabelText() const
+QString CarGame::penaltyLabelText() const
 {
     return penaltyLabel(difficulty().wrongPenalty);
 }
 
-bool RaceGame::keyByKeyPool() const
+bool CarGame::keyByKeyPool() const
 {
     const QStringList &pool = difficulty().words;
     return std::any_of(pool.begin(), pool.end(), [](const QString &t) { return !isSingleKeyTarget(t); });
 }
 
-QString RaceGame::state() const
+QString CarGame::state() const
 {
     switch (state_) {
     case State::Menu: return QStringLiteral("menu");
@@ -143,37 +143,37 @@ QString RaceGame::state() const
     return {};
 }
 
-int RaceGame::timeBarPercentValue() const
+int CarGame::timeBarPercentValue() const
 {
     return timeBarPercent(timeLeft_, timeLimit());
 }
 
-QString RaceGame::timeBarColorValue() const
+QString CarGame::timeBarColorValue() const
 {
     return timeBarColor(timeBarPercentValue());
 }
 
-bool RaceGame::victory() const
+bool CarGame::victory() const
 {
     return raceOutcome(player_, ai_).victory;
 }
 
-QString RaceGame::resultLine() const
+QString CarGame::resultLine() const
 {
     return raceOutcome(player_, ai_).line;
 }
 
-int RaceGame::playerPercent() const
+int CarGame::playerPercent() const
 {
     return roundHalfUp(player_);
 }
 
-int RaceGame::aiPercent() const
+int CarGame::aiPercent() const
 {
     return roundHalfUp(ai_);
 }
 
-void RaceGame::selectDifficulty(int index)
+void CarGame::selectDifficulty(int index)
 {
     if (state_ != State::Menu || index < 0 || index >= kRaceDifficultyCount || index == difficulty_)
         return;
@@ -182,7 +182,7 @@ void RaceGame::selectDifficulty(int index)
     emit timeLeftChanged(); // the time bar is measured against the limit
 }
 
-void RaceGame::startRace()
+void CarGame::startRace()
 {
     if (state_ != State::Menu && state_ != State::Finished)
         return;
@@ -202,14 +202,14 @@ void RaceGame::startRace()
     countdownStep();
 }
 
-void RaceGame::changeDifficulty()
+void CarGame::changeDifficulty()
 {
     if (state_ != State::Finished)
         return;
     setState(State::Menu);
 }
 
-void RaceGame::countdownStep()
+void CarGame::countdownStep()
 {
     countdownTimer_ = Scheduler::kNoTimer;
     if (state_ != State::Countdown)
@@ -225,7 +225,7 @@ void RaceGame::countdownStep()
     });
 }
 
-void RaceGame::beginPlaying()
+void CarGame::beginPlaying()
 {
     setTimeLeft(timeLimit());
     setTarget(drawTarget(difficulty().words, QString(), random_));
@@ -235,7 +235,7 @@ void RaceGame::beginPlaying()
     aiTimer_ = scheduler_.startRepeating(kAiTickMs, [this] { aiTick(); });
 }
 
-void RaceGame::clockTick()
+void CarGame::clockTick()
 {
     if (state_ != State::Playing)
         return;
@@ -247,7 +247,7 @@ void RaceGame::clockTick()
     setTimeLeft(timeLeft_ - 1);
 }
 
-void RaceGame::aiTick()
+void CarGame::aiTick()
 {
     if (state_ != State::Playing)
         return;
@@ -256,13 +256,13 @@ void RaceGame::aiTick()
     checkFinish();
 }
 
-void RaceGame::checkFinish()
+void CarGame::checkFinish()
 {
     if (state_ == State::Playing && (player_ >= kFinish || ai_ >= kFinish))
         finish();
 }
 
-void RaceGame::finish()
+void CarGame::finish()
 {
     if (state_ != State::Playing)
         return;
@@ -283,20 +283,20 @@ void RaceGame::finish()
                                      outcome));
 }
 
-void RaceGame::stopRaceTimers()
+void CarGame::stopRaceTimers()
 {
     cancelTimer(clockTimer_);
     cancelTimer(aiTimer_);
 }
 
-void RaceGame::cancelTimer(Scheduler::TimerId &id)
+void CarGame::cancelTimer(Scheduler::TimerId &id)
 {
     if (id != Scheduler::kNoTimer)
         scheduler_.cancel(id);
     id = Scheduler::kNoTimer;
 }
 
-bool RaceGame::handleKey(const QString &keyValue)
+bool CarGame::handleKey(const QString &keyValue)
 {
     if (state_ != State::Playing || isIgnoredKey(keyValue))
         return false;
@@ -322,7 +322,7 @@ bool RaceGame::handleKey(const QString &keyValue)
     return true;
 }
 
-void RaceGame::correctKey()
+void CarGame::correctKey()
 {
     const RaceDifficulty &d = difficulty();
     const int s = streak_;
@@ -342,7 +342,7 @@ void RaceGame::correctKey()
         setTyped(QString());
 }
 
-void RaceGame::wrongKey()
+void CarGame::wrongKey()
 {
     setPlayer(clampProgress(player_ - difficulty().wrongPenalty));
     setErrors(errors_ + 1);
@@ -354,7 +354,7 @@ void RaceGame::wrongKey()
     checkFinish();
 }
 
-void RaceGame::restartFlashTimer()
+void CarGame::restartFlashTimer()
 {
     cancelTimer(flashTimer_);
     flashTimer_ = scheduler_.startOnce(kFlashMs, [this] {
@@ -363,13 +363,13 @@ void RaceGame::restartFlashTimer()
     });
 }
 
-void RaceGame::nextTarget()
+void CarGame::nextTarget()
 {
     setTyped(QString());
     setTarget(drawTarget(difficulty().words, target_, random_));
 }
 
-QString RaceGame::drawTarget(const QStringList &pool, const QString &previous, RandomSource &random)
+QString CarGame::drawTarget(const QStringList &pool, const QString &previous, RandomSource &random)
 {
     if (pool.size() <= 1)
         return pool.value(0);
@@ -382,7 +382,7 @@ QString RaceGame::drawTarget(const QStringList &pool, const QString &previous, R
     }
 }
 
-void RaceGame::setState(State state)
+void CarGame::setState(State state)
 {
     if (state == state_)
         return;
@@ -390,7 +390,7 @@ void RaceGame::setState(State state)
     emit stateChanged();
 }
 
-void RaceGame::setCount(int count)
+void CarGame::setCount(int count)
 {
     if (count == count_)
         return;
@@ -398,7 +398,7 @@ void RaceGame::setCount(int count)
     emit countChanged();
 }
 
-void RaceGame::setTimeLeft(int seconds)
+void CarGame::setTimeLeft(int seconds)
 {
     if (seconds == timeLeft_)
         return;
@@ -406,7 +406,7 @@ void RaceGame::setTimeLeft(int seconds)
     emit timeLeftChanged();
 }
 
-void RaceGame::setTarget(const QString &target)
+void CarGame::setTarget(const QString &target)
 {
     if (target == target_)
         return;
@@ -414,7 +414,7 @@ void RaceGame::setTarget(const QString &target)
     emit targetChanged();
 }
 
-void RaceGame::setTyped(const QString &typed)
+void CarGame::setTyped(const QString &typed)
 {
     if (typed == typed_)
         return;
@@ -422,7 +422,7 @@ void RaceGame::setTyped(const QString &typed)
     emit typedChanged();
 }
 
-void RaceGame::setPlayer(double progress)
+void CarGame::setPlayer(double progress)
 {
     if (progress == player_)
         return;
@@ -431,7 +431,7 @@ void RaceGame::setPlayer(double progress)
     emit resultChanged();
 }
 
-void RaceGame::setAi(double progress)
+void CarGame::setAi(double progress)
 {
     if (progress == ai_)
         return;
@@ -440,7 +440,7 @@ void RaceGame::setAi(double progress)
     emit resultChanged();
 }
 
-void RaceGame::setScore(int score)
+void CarGame::setScore(int score)
 {
     if (score == score_)
         return;
@@ -448,7 +448,7 @@ void RaceGame::setScore(int score)
     emit scoreChanged();
 }
 
-void RaceGame::setStreak(int streak)
+void CarGame::setStreak(int streak)
 {
     if (streak == streak_)
         return;
@@ -456,7 +456,7 @@ void RaceGame::setStreak(int streak)
     emit streakChanged();
 }
 
-void RaceGame::setBestStreak(int best)
+void CarGame::setBestStreak(int best)
 {
     if (best == bestStreak_)
         return;
@@ -464,7 +464,7 @@ void RaceGame::setBestStreak(int best)
     emit bestStreakChanged();
 }
 
-void RaceGame::setErrors(int errors)
+void CarGame::setErrors(int errors)
 {
     if (errors == errors_)
         return;
@@ -472,7 +472,7 @@ void RaceGame::setErrors(int errors)
     emit errorsChanged();
 }
 
-void RaceGame::setCorrectKeys(int correct)
+void CarGame::setCorrectKeys(int correct)
 {
     if (correct == correctKeys_)
         return;
@@ -480,7 +480,7 @@ void RaceGame::setCorrectKeys(int correct)
     emit correctKeysChanged();
 }
 
-void RaceGame::setFlash(const QString &flash)
+void CarGame::setFlash(const QString &flash)
 {
     if (flash == flash_)
         return;

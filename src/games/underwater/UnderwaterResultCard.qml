@@ -117,7 +117,7 @@ Rectangle {
             id: buttons
             width: parent.width
             spacing: 12
-            SeaButton {
+            UnderwaterButton {
                 objectName: "seaPlayAgain"
                 width: (buttons.width - buttons.spacing) / 2
                 label: "Play Again"
@@ -127,7 +127,7 @@ Rectangle {
                 textColor: "white"
                 onActivated: card.playAgain()
             }
-            SeaButton {
+            UnderwaterButton {
                 objectName: "seaSettings"
                 width: (buttons.width - buttons.spacing) / 2
                 label: "Settings"

@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Ui
-import "SeaPictures.js" as Pictures
+import "UnderwaterPictures.js" as Pictures
 
 // One sea animal with its word label, a delegate of UnderwaterGame.animals.
 // Its 152 × 126 box is centred on the animal's x with its top at the

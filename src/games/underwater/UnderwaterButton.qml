@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimora.Games.Arena
 
 // A button of the underwater game's body, in the sea's cyans.
 ArenaButton {
