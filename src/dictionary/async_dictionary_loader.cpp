@@ -1,6 +1,6 @@
 #include "dictionary/async_dictionary_loader.h"
 
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -1,7 +1,7 @@
 #include "model_harness.h"
 
 #include "games/bird/bird_game.h"
-#include "games/car/race_game.h"
+#include "games/car/car_game.h"
 #include "games/dictionary/dictionary_game.h"
 #include "games/fruit/fruit_game.h"
 #include "games/normal/normal_game.h"
@@ -268,7 +268,7 @@ class Race final : public ScreenModel {
 public:
     Race(Scheduler &s, RandomSource &r) : m_(s, r)
     {
-        QObject::connect(&m_, &RaceGame::stateChanged,
+        QObject::connect(&m_, &CarGame::stateChanged,
                          [this] { finished_ += m_.state() == QLatin1String("finished"); });
     }
     const char *name() const override { return "race"; }
@@ -288,21 +288,21 @@ public:
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {
-        RULE(m_.playerProgress() >= 0 && m_.playerProgress() <= RaceGame::kFinish);
-        RULE(m_.aiProgress() >= 0 && m_.aiProgress() <= RaceGame::kFinish);
+        RULE(m_.playerProgress() >= 0 && m_.playerProgress() <= CarGame::kFinish);
+        RULE(m_.aiProgress() >= 0 && m_.aiProgress() <= CarGame::kFinish);
         RULE(m_.playerPercent() >= 0 && m_.playerPercent() <= 100);
         RULE(m_.aiPercent() >= 0 && m_.aiPercent() <= 100);
         RULE(m_.score() >= 0 && m_.streak() >= 0 && m_.errors() >= 0 && m_.correctKeys() >= 0);
         RULE(m_.bestStreak() >= m_.streak());
         RULE(m_.timeLeft() >= 0 && m_.timeLeft() <= m_.timeLimit());
         RULE(m_.timeBarPercentValue() >= 0 && m_.timeBarPercentValue() <= 100);
-        RULE(m_.count() >= 0 && m_.count() <= RaceGame::kCountdownStart);
+        RULE(m_.count() >= 0 && m_.count() <= CarGame::kCountdownStart);
         RULE(m_.target().startsWith(m_.typed()));
         RULE(m_.difficultyIndex() >= 0 && m_.difficultyIndex() < m_.difficulties().size());
     }
 
 private:
-    RaceGame m_;
+    CarGame m_;
     int finished_ = 0;
 };
 

@@ -11,7 +11,7 @@
 #include "fake_scheduler.h"
 #include "keyboard/text_units.h"
 #include "scripted_random.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QQuickItem>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "games/strip/game_keyboard_strip.h"
 #include "progress/progress_store.h"
 #include "scripted_random.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QColor>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "keyboard/key_map.h"
 #include "progress/progress_store.h"
 #include "scripted_random.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QClipboard>
 #include <QFont>

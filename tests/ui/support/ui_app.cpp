@@ -3,7 +3,7 @@
 #include "accessibility_tree.h"
 #include "warning_recorder.h"
 
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QCursor>
 #include <QDir>
