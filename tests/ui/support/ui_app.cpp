@@ -227,13 +227,26 @@ bool UiApp::screenshot(const QString &name)
     return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
 }
 
+// Keys go to the window's focused item, and a window that was never activated
+// has none: on a loaded machine the activation asked for at start can still be
+// on its way (or have gone to another test's window) when the first key comes.
+void UiApp::ensureFocus()
+{
+    if (!main_.window || main_.window->activeFocusItem())
+        return;
+    main_.window->requestActivate();
+    (void)QTest::qWaitForWindowActive(main_.window, kWaitMs);
+}
+
 void UiApp::key(Qt::Key key, Qt::KeyboardModifiers mods)
 {
+    ensureFocus();
     QTest::keyClick(main_.window, key, mods);
 }
 
 void UiApp::type(const QString &text)
 {
+    ensureFocus();
     for (QChar c : text) {
         const char ch = c.toLatin1();
         QTest::keyClick(main_.window, ch, std::isupper(static_cast<unsigned char>(ch)) ? Qt::ShiftModifier

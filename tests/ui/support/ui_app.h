@@ -56,6 +56,8 @@ public:
     void type(const QString &text);
 
 private:
+    void ensureFocus();
+
     QTemporaryDir home_;
     qsizetype firstWarning_ = 0;
     QStringList expected_;
