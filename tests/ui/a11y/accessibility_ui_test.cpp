@@ -383,8 +383,8 @@ TEST(AccessibilityUi, ALabelUnderAnOpaqueCardIsNotExposed)
 // The first screen as a reader meets it from the window's very first frame,
 // with the transitions at the program's own lengths: while the layouts are
 // placed, the pictures arrive and the screen fades in, a heading or card that
-// is drawn is never left out of the tree (taken for covered, say, before the
-// cards have moved to their places below it).
+// is drawn is never left out of the tree (taken for covered by a card, say,
+// while the cards are still on their way to their places).
 TEST(AccessibilityUi, TheHomeScreenIsExposedFromItsFirstFrameOn)
 {
     // On before the window exists, as with a reader already running.
