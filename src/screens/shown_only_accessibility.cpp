@@ -28,6 +28,10 @@ ShownOnlyAccessibility::ShownOnlyAccessibility(QQuickWindow *window)
     , window_(window)
     , active_(QAccessible::isActive())
 {
+    clock_.start();
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, window, &QQuickWindow::update);
     connect(window, &QQuickWindow::afterAnimating, this, [this] {
         if (active_)
             sync();
@@ -60,7 +64,8 @@ void ShownOnlyAccessibility::sync()
     visit(window_->contentItem(), 1.0, QRectF(0, 0, window_->width(), window_->height()));
     std::swap(lastCovered_, nowCovered_);
     nowCovered_.clear();
-    bool unsettled = false;
+    const qint64 now = clock_.elapsed();
+    settling_ = false;
     for (qsizetype i = 0; i < visited_.size(); ++i) {
         const Visited &v = visited_.at(i);
         if (!v.attached)
@@ -69,22 +74,27 @@ void ShownOnlyAccessibility::sync()
         bool shown = v.shown;
         if (shown) {
             if (const Cover *c = coverOf(v, i)) {
-                const CoverSeen seen{v.item, visited_.at(c->index).item, v.onScene, c->solid};
-                nowCovered_.append(seen);
+                CoverSeen seen{v.item, visited_.at(c->index).item, v.onScene, c->solid, now};
                 // What has just come under a cover goes out only once neither
-                // has moved since the frame before, so that a layout, an
-                // animation or a screen on its way in is never taken for a
-                // card laid over the text (a reader that misses a heading is
-                // worse off than one that hears a covered label for a frame);
-                // what went out under a cover stays out while it is covered.
-                const bool settled = lastCovered_.contains(seen);
-                const bool stillOut = ignored && hidden_.contains(v.attached)
-                                      && std::any_of(lastCovered_.cbegin(), lastCovered_.cend(),
-                                                     [&](const CoverSeen &last) { return last.item == v.item; });
-                if (settled || stillOut)
+                // has moved for a while, so that a layout, an animation or a
+                // screen on its way in is never taken for a card laid over the
+                // text (a reader that misses a heading is worse off than one
+                // that hears a covered label for a moment); what went out under
+                // a cover stays out while it is covered.
+                bool stillOut = false;
+                for (const CoverSeen &last : lastCovered_) {
+                    if (last.item != v.item)
+                        continue;
+                    stillOut = ignored && hidden_.contains(v.attached);
+                    if (last.cover == seen.cover && last.itemOnScene == seen.itemOnScene
+                        && last.coverSolid == seen.coverSolid)
+                        seen.since = last.since;
+                }
+                nowCovered_.append(seen);
+                if (stillOut || now - seen.since >= kSettleMs)
                     shown = false;
                 else
-                    unsettled = true;
+                    settling_ = true;
             }
         }
         if (!shown && !ignored) {
@@ -99,8 +109,8 @@ void ShownOnlyAccessibility::sync()
         }
     }
     // A still scene draws no more frames: ask for the one that settles it.
-    if (unsettled)
-        QMetaObject::invokeMethod(window_, &QQuickWindow::update, Qt::QueuedConnection);
+    if (settling_ && !settle_.isActive())
+        settle_.start();
 }
 
 const ShownOnlyAccessibility::Cover *ShownOnlyAccessibility::coverOf(const Visited &v, qsizetype index) const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 QT_BEGIN_NAMESPACE
 class QQuickItem;
@@ -34,8 +36,8 @@ namespace tavimora {
 // layout has not yet put it. (beforeSynchronizing comes later still, but on the
 // threaded loop it comes on the render thread, where neither QML properties nor
 // the accessibility bridge may be touched.) A cover is judged on settled
-// geometry only: an item goes out under a cover once neither has moved for a
-// frame.
+// geometry only: an item goes out under a cover once neither has moved for
+// kSettleMs.
 //
 // With accessibility off it does nothing at all.
 class ShownOnlyAccessibility : public QObject, private QAccessible::ActivationObserver {
@@ -45,6 +47,13 @@ public:
 
     // One frame's update of the tree, run on each frame.
     void sync();
+    // Whether an item that has come under a cover is still waiting, exposed,
+    // for the two to settle.
+    bool settling() const { return settling_; }
+
+    // How long an item and its cover must stay where they are before it is
+    // taken for covered.
+    static constexpr int kSettleMs = 100;
 
 private:
     void accessibilityActiveChanged(bool active) override;
@@ -70,17 +79,21 @@ private:
     // Kept between frames so that a frame allocates nothing once sized.
     QList<Visited> visited_;
     QList<Cover> covers_;
-    // An item under a cover, with where both were on the scene.
+    // An item under a cover, with where both were on the scene, and since when.
     struct CoverSeen {
         QQuickItem *item;
         QQuickItem *cover;
         QRectF itemOnScene;
         QRectF coverSolid;
-        bool operator==(const CoverSeen &) const = default;
+        qint64 since; // on clock_
     };
     // The covered items of the frame before and of this one.
     QList<CoverSeen> lastCovered_;
     QList<CoverSeen> nowCovered_;
+    bool settling_ = false;
+    QElapsedTimer clock_;
+    // Brings the frame that settles a cover when nothing else would.
+    QTimer settle_;
 };
 
 } // namespace tavimora

@@ -11,9 +11,11 @@
 #include "fake_scheduler.h"
 #include "keyboard/text_units.h"
 #include "scripted_random.h"
+#include "screens/shown_only_accessibility.h"
 #include "screens/theme_controller.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -316,11 +318,21 @@ TEST(AccessibilityUi, ALabelUnderAnOpaqueCardIsNotExposed)
     overlay->setParentItem(app.window()->contentItem());
     QQuickItem *cover = overlay->findChild<QQuickItem *>(QStringLiteral("cover"));
     ASSERT_NE(cover, nullptr);
-    // A cover goes out a frame after it settles: three frames leave the tree
-    // as it stays, either way.
+    // An item comes under a cover exposed and goes out once the two have
+    // settled: the tree is read once nothing is waiting to settle.
+    tavimora::ShownOnlyAccessibility *rule = nullptr;
+    for (QObject *child : app.window()->children()) {
+        if (auto *r = dynamic_cast<tavimora::ShownOnlyAccessibility *>(child))
+            rule = r;
+    }
+    ASSERT_NE(rule, nullptr);
     const auto exposed = [&](const char *name) {
-        for (int i = 0; i < 3; ++i)
+        QElapsedTimer waited;
+        waited.start();
+        do
             EXPECT_TRUE(app.waitForFrame());
+        while (rule->settling() && waited.elapsed() < tavimora::ui::kWaitMs);
+        EXPECT_FALSE(rule->settling());
         return named(tavimora::ui::accessibleNodes(app.window()), QString::fromLatin1(name)) != nullptr;
     };
 
