@@ -105,6 +105,11 @@ QStringList textsWithMissingGlyphs(QQuickItem *root)
 }
 
 UiApp::UiApp()
+    : UiApp(UiAppOptions{})
+{
+}
+
+UiApp::UiApp(const UiAppOptions &options)
 {
     firstWarning_ = warningCount();
     // Settings (the colour theme) and the progress store go to scratch
@@ -123,8 +128,10 @@ UiApp::UiApp()
     context_ = std::make_unique<AppContext>(std::move(*ctx));
     // Transitions run at zero length: a test sees where each change ends, at
     // once, and every picture shows an end state rather than a moment of one.
-    ThemeController::instance()->setDurationScale(0);
+    ThemeController::instance()->setDurationScale(options.programTransitions ? 1 : 0);
     main_ = createMainWindow(*qGuiApp, *context_);
+    if (main_.window && options.beforeFirstFrame)
+        options.beforeFirstFrame(main_.window);
     // Accessibility on, as with a screen reader: the screenshots check its tree.
     activateAccessibility();
     if (main_.window) {
