@@ -191,7 +191,13 @@ QCoreApplication &app()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     app();
-    QTemporaryDir dir;
+    // In memory where the system offers it: every record is a synchronous
+    // transaction, and on a disk their flushes took nearly all of the time
+    // (4 inputs a second instead of over a hundred).
+    static const QString base = QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/fuzz_progress-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/fuzz_progress-XXXXXX");
+    QTemporaryDir dir(base);
     FUZZ_CHECK(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     ByteReader in(data, size);
