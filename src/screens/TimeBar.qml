@@ -14,6 +14,8 @@ Rectangle {
     property int level: TimeLevel.Normal
     // Not running, the bar shows empty (the menu and result keep no clock).
     property bool running: true
+    // Hides a fill too thin to show as more than a speck of its rounded end.
+    property bool hideEmpty: false
     property color normalColor: "#5c7cfa"
     property color lowColor: "#fbbf24"
     property color criticalColor: "#ef4444"
@@ -37,7 +39,7 @@ Rectangle {
         height: parent.height
         radius: parent.radius
         width: bar.running ? parent.width * bar.clamped / 100 : 0
-        visible: width > 0.5
+        visible: !bar.hideEmpty || width > 0.5
         color: bar.fillColor
         Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
     }

@@ -5,13 +5,13 @@ list(APPEND GAME_SOURCES bird/bird_game.h bird/bird_game.cpp)
 set(bird_qml
   bird/BirdGameScreen.qml
   bird/BirdMenuPanel.qml
-  bird/BirdResultCard.qml
   bird/BirdStatusStrip.qml
   bird/BirdArena.qml
   bird/BirdSprite.qml
-  bird/BirdButton.qml
+  bird/BirdPalette.qml
   bird/BirdPictures.js
 )
+set_source_files_properties(bird/BirdPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 # Games' QML files sit at the top of the module: qrc:/Tavimora/Games/<name>.qml.
 foreach(f IN LISTS bird_qml)
   get_filename_component(alias ${f} NAME)

@@ -8,10 +8,10 @@ set(underwater_qml
   underwater/SeaArena.qml
   underwater/SeaAnimalSprite.qml
   underwater/SeaStatusStrip.qml
-  underwater/SeaResultCard.qml
-  underwater/SeaButton.qml
+  underwater/UnderwaterPalette.qml
   underwater/SeaPictures.js
 )
+set_source_files_properties(underwater/UnderwaterPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 # Games' QML files sit at the top of the module: qrc:/Tavimora/Games/<name>.qml.
 foreach(f IN LISTS underwater_qml)
   get_filename_component(alias ${f} NAME)

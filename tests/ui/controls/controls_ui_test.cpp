@@ -149,6 +149,16 @@ TEST_F(ControlsUi, ChoicesShowTheModelsChoice)
             EXPECT_EQ(accessibleChecked(QString::fromLatin1(name)), expected) << name;
         }
     }
+    // Space on a focused choice chooses it too.
+    for (const char *name : {"outlineA", "tileC"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *b = item(QString::fromLatin1(name));
+        b->forceActiveFocus(Qt::TabFocusReason);
+        app.key(Qt::Key_Space);
+        EXPECT_EQ(chosen(), QString::fromLatin1(name).right(1).toLower());
+        EXPECT_TRUE(accessibleChecked(QString::fromLatin1(name)));
+        b->setFocus(false);
+    }
     // The model may change its mind without a click.
     root->setProperty("chosen", QStringLiteral("a"));
     EXPECT_TRUE(accessibleChecked(QStringLiteral("outlineA")));
@@ -172,6 +182,8 @@ TEST_F(ControlsUi, TimeBarTakesItsColourFromTheLevel)
     }
     bar->setProperty("running", false);
     EXPECT_EQ(fill->width(), 0);
+    EXPECT_TRUE(fill->isVisible());
+    bar->setProperty("hideEmpty", true);
     EXPECT_FALSE(fill->isVisible());
 }
 
