@@ -36,6 +36,9 @@ T.RadioButton {
     // A click toggles `checked`; the model decides what stays chosen.
     onToggled: checked = Qt.binding(() => control.selected)
 
+    // The template keeps `hovered` while disabled under a pointer left over it.
+    readonly property bool pointed: hovered && enabled
+
     implicitWidth: face.item ? face.item.implicitWidth : 0
     implicitHeight: face.item ? face.item.implicitHeight : 0
 
@@ -62,7 +65,7 @@ T.RadioButton {
             implicitWidth: plainText.implicitWidth + 32
             implicitHeight: 44
             radius: 12
-            color: control.selected ? control.selectedColor : (control.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50)
+            color: control.selected ? control.selectedColor : (control.pointed ? Theme.bgSurface100Hover : Theme.bgSurface50)
             border.width: control.activeFocus ? 2 : 1
             border.color: control.activeFocus ? Theme.brand600 : (control.selected ? control.selectedColor : Theme.borderSurface200)
             Behavior on color { ColorAnimation { duration: Theme.fastChange } }
@@ -90,11 +93,11 @@ T.RadioButton {
             implicitWidth: column.implicitWidth + 20
             implicitHeight: column.implicitHeight + 20
             transform: Translate {
-                y: control.selected || control.hovered ? -2 : 0
+                y: control.selected || control.pointed ? -2 : 0
                 Behavior on y { NumberAnimation { duration: 150 * Theme.durationScale } }
             }
             Rectangle {
-                visible: control.selected || control.hovered
+                visible: control.selected || control.pointed
                 anchors { fill: tileRect; topMargin: 3; bottomMargin: -4; leftMargin: 1; rightMargin: 1 }
                 radius: 13
                 color: control.selected ? "#40" + control.gradientStops[0].substring(1) : Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.08)
@@ -105,8 +108,8 @@ T.RadioButton {
                 radius: 12
                 border.width: 2
                 border.color: control.selected ? "transparent"
-                                               : (control.activeFocus ? Theme.brand600 : (control.hovered ? "#94a3b8" : "#e2e8f0"))
-                color: control.hovered ? "#ffffff" : Qt.rgba(1, 1, 1, 0.88)
+                                               : (control.activeFocus ? Theme.brand600 : (control.pointed ? "#94a3b8" : "#e2e8f0"))
+                color: control.pointed ? "#ffffff" : Qt.rgba(1, 1, 1, 0.88)
                 Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
             }
             Rectangle {

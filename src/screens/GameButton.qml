@@ -61,7 +61,9 @@ T.Button {
     Keys.onEnterPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 
-    readonly property bool raised: hovered && !pressed
+    // The template keeps `hovered` while disabled under a pointer left over it.
+    readonly property bool pointed: hovered && enabled
+    readonly property bool raised: pointed && !pressed
 
     background: null
     contentItem: null
@@ -131,7 +133,7 @@ T.Button {
             Item {
                 width: parent.width
                 height: parent.height
-                y: control.pressed ? 0 : (control.hovered ? -1 : 0)
+                y: control.pressed ? 0 : (control.pointed ? -1 : 0)
                 Behavior on y { NumberAnimation { duration: Theme.fastChange } }
                 // 0 2px 8px at 25 % at rest, 0 4px 12px at 35 % under the
                 // pointer, 0 1px 4px at 20 % pressed.
@@ -139,9 +141,9 @@ T.Button {
                     anchors.fill: parent
                     radius: 10
                     color: "#4263eb"
-                    offsetY: control.pressed ? 1 : (control.hovered ? 4 : 2)
-                    blur: control.pressed ? 4 : (control.hovered ? 12 : 8)
-                    strength: control.pressed ? 0.20 : (control.hovered ? 0.35 : 0.25)
+                    offsetY: control.pressed ? 1 : (control.pointed ? 4 : 2)
+                    blur: control.pressed ? 4 : (control.pointed ? 12 : 8)
+                    strength: control.pressed ? 0.20 : (control.pointed ? 0.35 : 0.25)
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -152,12 +154,12 @@ T.Button {
                         orientation: Gradient.Horizontal
                         GradientStop {
                             position: 0
-                            color: control.hovered ? "#3b5bdb" : "#4263eb"
+                            color: control.pointed ? "#3b5bdb" : "#4263eb"
                             Behavior on color { ColorAnimation { duration: Theme.fastChange } }
                         }
                         GradientStop {
                             position: 1
-                            color: control.hovered ? "#4c6ef5" : "#5c7cfa"
+                            color: control.pointed ? "#4c6ef5" : "#5c7cfa"
                             Behavior on color { ColorAnimation { duration: Theme.fastChange } }
                         }
                     }
@@ -176,7 +178,7 @@ T.Button {
                 objectName: "secondaryButtonFace"
                 anchors.fill: parent
                 radius: 10
-                color: control.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
+                color: control.pointed ? Theme.bgSurface100Hover : Theme.bgSurface50
                 border.width: 1
                 border.color: Theme.dark ? "#334155" : "transparent"
                 Behavior on color { ColorAnimation { duration: Theme.fastChange } }
@@ -197,9 +199,9 @@ T.Button {
             transform: Translate { y: control.raised ? -1 : 0 }
             Rectangle {
                 visible: parent.primary
-                anchors { fill: raceFaceRect; topMargin: control.hovered ? 4 : 2; bottomMargin: control.hovered ? -4 : -2 }
+                anchors { fill: raceFaceRect; topMargin: control.pointed ? 4 : 2; bottomMargin: control.pointed ? -4 : -2 }
                 radius: 12
-                color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, control.pressed ? 0.12 : (control.hovered ? 0.22 : 0.16))
+                color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, control.pressed ? 0.12 : (control.pointed ? 0.22 : 0.16))
                 Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
             }
             Rectangle {
@@ -208,7 +210,7 @@ T.Button {
                 radius: 10
                 border.width: 1
                 border.color: !parent.primary && Theme.dark ? "#334155" : "transparent"
-                color: control.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
+                color: control.pointed ? Theme.bgSurface100Hover : Theme.bgSurface50
                 Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
             }
             Rectangle {
@@ -217,8 +219,8 @@ T.Button {
                 radius: 10
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: control.hovered ? "#3b5bdb" : "#4263eb" }
-                    GradientStop { position: 1; color: control.hovered ? "#4c6ef5" : "#5c7cfa" }
+                    GradientStop { position: 0; color: control.pointed ? "#3b5bdb" : "#4263eb" }
+                    GradientStop { position: 1; color: control.pointed ? "#4c6ef5" : "#5c7cfa" }
                 }
             }
             FocusRing { button: control; ringColor: Theme.brand600 }
@@ -239,7 +241,7 @@ T.Button {
             id: dict
             readonly property bool start: control.variant === GameButton.Start
             readonly property bool primary: control.variant !== GameButton.Secondary
-            readonly property real lift: !control.hovered ? 0 : (start ? 2 : 1)
+            readonly property real lift: !control.pointed ? 0 : (start ? 2 : 1)
             implicitWidth: dictRow.implicitWidth + 36
             implicitHeight: start ? Math.max(54, dictRow.implicitHeight + 28) : Math.max(40, dictRow.implicitHeight + 16)
             Repeater {
@@ -251,7 +253,7 @@ T.Button {
                     width: dict.width + 2 * (index + 1)
                     height: dict.height
                     radius: dictFaceRect.radius + index + 1
-                    color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, control.hovered ? 0.10 : 0.07)
+                    color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, control.pointed ? 0.10 : 0.07)
                 }
             }
             Rectangle {
@@ -262,14 +264,14 @@ T.Button {
                 radius: dict.start ? 16 : 10
                 border.width: control.activeFocus ? 2 : (dict.primary ? 0 : 1)
                 border.color: control.activeFocus ? Theme.brand700 : (Theme.dark ? Theme.borderSoft : "transparent")
-                color: control.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
+                color: control.pointed ? Theme.bgSurface100Hover : Theme.bgSurface50
                 gradient: dict.primary ? blue : null
                 Behavior on y { NumberAnimation { duration: Theme.fastChange } }
                 Gradient {
                     id: blue
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: control.hovered && !dict.start ? "#3b5bdb" : "#4263eb" }
-                    GradientStop { position: 1; color: control.hovered && !dict.start ? "#4c6ef5" : "#5c7cfa" }
+                    GradientStop { position: 0; color: control.pointed && !dict.start ? "#3b5bdb" : "#4263eb" }
+                    GradientStop { position: 1; color: control.pointed && !dict.start ? "#4c6ef5" : "#5c7cfa" }
                 }
                 Label {
                     id: dictRow
@@ -330,7 +332,7 @@ T.Button {
             implicitWidth: fruitSecondaryRow.implicitWidth + 36
             implicitHeight: 40
             radius: 10
-            color: control.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
+            color: control.pointed ? Theme.bgSurface100Hover : Theme.bgSurface50
             border.width: control.activeFocus ? 2 : 1
             border.color: control.activeFocus ? Theme.brand600 : (Theme.dark ? "#334155" : "transparent")
             Behavior on color { ColorAnimation { duration: Theme.fastChange } }
@@ -346,7 +348,7 @@ T.Button {
             id: normal
             readonly property bool success: control.variant === GameButton.Success
             readonly property color shadowColor: success ? "#10b981" : "#4263eb"
-            readonly property real shadowStrength: control.pressed ? 0.6 : control.hovered ? 1.4 : 1
+            readonly property real shadowStrength: control.pressed ? 0.6 : control.pointed ? 1.4 : 1
             implicitWidth: Math.max(132, normalRow.implicitWidth + 36)
             implicitHeight: 40
             transform: Translate {
@@ -371,11 +373,11 @@ T.Button {
                     orientation: Gradient.Horizontal
                     GradientStop {
                         position: 0
-                        color: normal.success ? "#10b981" : (control.hovered ? "#3b5bdb" : "#4263eb")
+                        color: normal.success ? "#10b981" : (control.pointed ? "#3b5bdb" : "#4263eb")
                     }
                     GradientStop {
                         position: 1
-                        color: normal.success ? "#059669" : (control.hovered ? "#4c6ef5" : "#5c7cfa")
+                        color: normal.success ? "#059669" : (control.pointed ? "#4c6ef5" : "#5c7cfa")
                     }
                 }
                 FocusRing { button: control; outside: true; ringColor: normal.success ? "#6ee7b7" : "#bac8ff" }
@@ -388,11 +390,11 @@ T.Button {
     Component {
         id: smallFace
         Rectangle {
-            readonly property bool hot: control.hovered && control.danger
+            readonly property bool hot: control.pointed && control.danger
             implicitWidth: smallRow.implicitWidth + 20
             implicitHeight: smallRow.implicitHeight + 10
             radius: 8
-            color: hot ? "#fef2f2" : (control.hovered ? Theme.bgSurface50Hover : Theme.cardBg)
+            color: hot ? "#fef2f2" : (control.pointed ? Theme.bgSurface50Hover : Theme.cardBg)
             border.width: control.activeFocus ? 2 : 1
             border.color: control.activeFocus ? Theme.brand400 : (hot ? "#fecaca" : Theme.borderSurface200)
             Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
@@ -418,7 +420,7 @@ T.Button {
             border.width: control.activeFocus ? 2 : 1
             border.color: control.activeFocus ? control.focusBorderColor : control.borderColor
             Behavior on color { ColorAnimation { duration: 150 } }
-            opacity: control.hovered ? 0.92 : 1
+            opacity: control.pointed ? 0.92 : 1
             Text {
                 id: outlineText
                 anchors.centerIn: parent
@@ -442,7 +444,7 @@ T.Button {
             Rectangle {
                 width: parent.width
                 height: parent.height
-                y: control.hovered ? -2 : 0
+                y: control.pointed ? -2 : 0
                 Behavior on y { NumberAnimation { duration: 150 } }
                 radius: 16
                 border.width: control.activeFocus ? 3 : 2
@@ -477,12 +479,12 @@ T.Button {
                 Scale {
                     origin.x: control.width / 2
                     origin.y: control.height / 2
-                    xScale: control.hovered ? 1.01 : 1
+                    xScale: control.pointed ? 1.01 : 1
                     yScale: xScale
                     Behavior on xScale { NumberAnimation { duration: 150 * Theme.durationScale } }
                 },
                 Translate {
-                    y: control.hovered ? -3 : 0
+                    y: control.pointed ? -3 : 0
                     Behavior on y { NumberAnimation { duration: 150 * Theme.durationScale } }
                 }
             ]

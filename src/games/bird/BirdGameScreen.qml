@@ -11,7 +11,6 @@ GameScreenFrame {
     id: screen
     title: "Bird Typing"
     model: game
-    fadeInMs: 300
 
     // 0 below 1280 px, 1 up to 1535 px, 2 from 1536 px.
     readonly property int sizeClass: windowWidth >= 1536 ? 2 : (windowWidth >= 1280 ? 1 : 0)
