@@ -1,19 +1,30 @@
 import QtQuick
+import Tavimora.Common
 
-// The thin bar under a game's figures: filled to `percent` of its width, in the
-// screen's main colour above 30, amber above 10 and red at or below 10. Width
-// changes run linearly over a second, as the clock ticks. The model rounds the
-// percentage; the bar only draws it.
+// The thin bar of a round's time left: filled to `percent` of its width, in the
+// colour of the model's `level` (TimeLevel.Normal, Low, Critical). Width changes
+// run linearly over a second, as the clock ticks. The model rounds the
+// percentage and decides the level; the bar only draws them.
+//
+//   TimeBar { width: parent.width; percent: game.timeBarPercent; level: game.timeLevel }
+//   TimeBar { height: 4; running: playing; normalColor: BirdPalette.sky; trackColor: ... }
 Rectangle {
     id: bar
     property int percent: 0
-    property color mainColor: "#5c7cfa"
-    property color warnColor: "#fbbf24"
-    property color dangerColor: "#ef4444"
-    property color trackColor: "#f1f5f9"
+    property int level: TimeLevel.Normal
+    // Not running, the bar shows empty (the menu and result keep no clock).
+    property bool running: true
+    // Hides a fill too thin to show as more than a speck of its rounded end.
+    property bool hideEmpty: false
+    property color normalColor: "#5c7cfa"
+    property color lowColor: "#fbbf24"
+    property color criticalColor: "#ef4444"
+    property color trackColor: Theme.bgSurface100
+    property alias fillObjectName: fill.objectName
 
     readonly property int clamped: Math.max(0, Math.min(100, percent))
-    readonly property color fillColor: clamped > 30 ? mainColor : (clamped > 10 ? warnColor : dangerColor)
+    readonly property color fillColor: level === TimeLevel.Critical ? criticalColor
+                                     : level === TimeLevel.Low ? lowColor : normalColor
 
     implicitHeight: 6
     radius: height / 2
@@ -21,13 +32,14 @@ Rectangle {
 
     Accessible.role: Accessible.ProgressBar
     Accessible.name: "Time left"
-    Accessible.description: clamped + "%"
 
     Rectangle {
+        id: fill
         objectName: "timeBarFill"
         height: parent.height
         radius: parent.radius
-        width: parent.width * bar.clamped / 100
+        width: bar.running ? parent.width * bar.clamped / 100 : 0
+        visible: !bar.hideEmpty || width > 0.5
         color: bar.fillColor
         Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
     }

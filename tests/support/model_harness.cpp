@@ -319,7 +319,11 @@ void checkArena(const ArenaGame &g, const Failure &fail)
     RULE(g.timerPercent() >= 0 && g.timerPercent() <= 100);
     RULE(g.arenaWidth() > 0 && g.arenaHeight() > 0);
     // A finished game ends on its clock or its last heart.
-    RULE(g.gameState() != QLatin1String("finished") || g.timeLeft() == 0 || g.lives() == 0);
+    RULE(g.gameState() != ArenaGame::GameState::Finished || g.timeLeft() == 0 || g.lives() == 0);
+    // The strip's record says what the game's figures say.
+    const ArenaStatus st = g.status();
+    RULE(st.gameState == g.gameState() && st.score == g.score() && st.lives == g.lives()
+         && st.timerPercent == g.timerPercent() && st.timeLevel == TimeLevel::forPercent(st.timerPercent));
 }
 
 template <typename Item>
@@ -335,7 +339,7 @@ public:
     Arena(Scheduler &s, RandomSource &r) : g_(&s, &r)
     {
         QObject::connect(&g_, &ArenaGame::gameStateChanged,
-                         [this] { finished_ += g_.gameState() == QLatin1String("finished"); });
+                         [this] { finished_ += g_.gameState() == ArenaGame::GameState::Finished; });
     }
     void key(const QString &k) override { g_.handleKey(k); }
     void start() override { g_.start(); }

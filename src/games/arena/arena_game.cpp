@@ -78,16 +78,6 @@ const ArenaDifficulty &ArenaGame::currentDifficulty() const
     return d ? *d : rules_.difficulties->front();
 }
 
-QString ArenaGame::gameState() const
-{
-    switch (state_) {
-    case State::Playing: return QStringLiteral("playing");
-    case State::Finished: return QStringLiteral("finished");
-    case State::Menu: break;
-    }
-    return QStringLiteral("menu");
-}
-
 int ArenaGame::timerPercent() const
 {
     // Rounded to the nearest whole percent, halves up, in integers.
@@ -110,17 +100,23 @@ QVariantMap ArenaGame::typedFeedback() const
     };
 }
 
-QVariantMap ArenaGame::status() const
+ArenaStatus ArenaGame::status() const
 {
-    QVariantMap s{
-        {QStringLiteral("gameState"), gameState()},
-        {QStringLiteral("timeLeft"), timeLeft_},
-        {QStringLiteral("timerPercent"), timerPercent()},
-        {QStringLiteral("score"), score_},
-        {QStringLiteral("combo"), combo_},
-        {QStringLiteral("lives"), lives_},
-        {QStringLiteral("typedFeedback"), typedFeedback()},
-    };
+    ArenaStatus s;
+    s.gameState = state_;
+    s.timeLeft = timeLeft_;
+    s.timerPercent = timerPercent();
+    s.timeLevel = timeLevel();
+    s.score = score_;
+    s.combo = combo_;
+    s.lives = lives_;
+    s.maxLives = maxLives();
+    s.missed = missed_;
+    s.hasFeedback = !feedback_.keyToken.isEmpty();
+    if (s.hasFeedback) {
+        s.feedbackMapped = feedback_.mapped;
+        s.feedbackMatched = feedback_.matched;
+    }
     addStatus(s);
     return s;
 }
@@ -152,19 +148,19 @@ bool ArenaGame::start()
     updateNextTarget();
     emit statsChanged();
 
-    setState(State::Playing);
+    setState(GameState::Playing);
     clock_ = scheduler_->startRepeating(1000, [this] { clockTick(); });
     return true;
 }
 
 void ArenaGame::showMenu()
 {
-    if (state_ == State::Playing)
+    if (state_ == GameState::Playing)
         return;
-    setState(State::Menu);
+    setState(GameState::Menu);
 }
 
-void ArenaGame::setState(State s)
+void ArenaGame::setState(GameState s)
 {
     if (s == state_)
         return;
@@ -174,11 +170,11 @@ void ArenaGame::setState(State s)
 
 void ArenaGame::finish()
 {
-    if (state_ != State::Playing)
+    if (state_ != GameState::Playing)
         return;
     scheduler_->cancel(clock_);
     clock_ = Scheduler::kNoTimer;
-    setState(State::Finished);
+    setState(GameState::Finished);
     emit roundFinished(finishedRound(QString::fromLatin1(rules_.gameKey), roundDifficulty_, score_,
                                      scheduler_->nowMs() - startedMs_,
                                      {{QStringLiteral("score"), score_},
@@ -189,7 +185,7 @@ void ArenaGame::finish()
 
 void ArenaGame::clockTick()
 {
-    if (state_ != State::Playing)
+    if (state_ != GameState::Playing)
         return;
     if (timeLeft_ <= 1) {
         timeLeft_ = 0;
@@ -214,7 +210,7 @@ void ArenaGame::measureArena(double innerWidth, double innerHeight)
 
 void ArenaGame::advanceFrame(double timestampMs)
 {
-    if (state_ != State::Playing)
+    if (state_ != GameState::Playing)
         return;
     const double dt = std::clamp((timestampMs - lastFrameMs_) / 1000.0, 0.0, kMaxStepSeconds);
     lastFrameMs_ = timestampMs;
@@ -241,7 +237,7 @@ double ArenaGame::draw()
 
 QString ArenaGame::characterToken(const QString &keyValue) const
 {
-    if (state_ != State::Playing || keyValue == QLatin1String("Shift") || keyValue == QLatin1String("Control")
+    if (state_ != GameState::Playing || keyValue == QLatin1String("Shift") || keyValue == QLatin1String("Control")
         || keyValue == QLatin1String("Alt") || keyValue == QLatin1String("Meta") || keyValue == QLatin1String("Tab"))
         return {};
     QString token = keyValue;

@@ -2,6 +2,7 @@
 
 #include "common/random_source.h"
 #include "common/scheduler.h"
+#include "common/time_level.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -134,30 +135,38 @@ protected:
     }
 };
 
+struct ArenaStatus;
+
 // The shared round. Motion is driven by the view's frame ticks (advanceFrame),
 // the clock and the typed-feedback clear by the scheduler, so a test plays a
 // whole game exactly.
 class ArenaGame : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("the round of the bird and underwater games")
 
     Q_PROPERTY(QString difficulty READ difficulty WRITE setDifficulty NOTIFY difficultyChanged FINAL)
     Q_PROPERTY(QVariantList difficulties READ difficulties CONSTANT FINAL)
-    Q_PROPERTY(QString gameState READ gameState NOTIFY gameStateChanged FINAL)
+    Q_PROPERTY(GameState gameState READ gameState NOTIFY gameStateChanged FINAL)
     Q_PROPERTY(int timeLeft READ timeLeft NOTIFY statsChanged FINAL)
     Q_PROPERTY(int timerPercent READ timerPercent NOTIFY statsChanged FINAL)
+    Q_PROPERTY(TimeLevel::Level timeLevel READ timeLevel NOTIFY statsChanged FINAL)
     Q_PROPERTY(int score READ score NOTIFY statsChanged FINAL)
     Q_PROPERTY(int combo READ combo NOTIFY statsChanged FINAL)
     Q_PROPERTY(int bestCombo READ bestCombo NOTIFY statsChanged FINAL)
     Q_PROPERTY(int lives READ lives NOTIFY statsChanged FINAL)
+    Q_PROPERTY(int maxLives READ maxLives CONSTANT FINAL)
     Q_PROPERTY(int mistakes READ mistakes NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString resultTitle READ resultTitle NOTIFY statsChanged FINAL)
     Q_PROPERTY(QVariantMap typedFeedback READ typedFeedback NOTIFY typedFeedbackChanged FINAL)
     Q_PROPERTY(int arenaWidth READ arenaWidth NOTIFY arenaSizeChanged FINAL)
     Q_PROPERTY(int arenaHeight READ arenaHeight NOTIFY arenaSizeChanged FINAL)
-    Q_PROPERTY(QVariantMap status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(ArenaStatus status READ status NOTIFY statusChanged FINAL)
 
 public:
+    enum class GameState { Menu, Playing, Finished };
+    Q_ENUM(GameState)
+
     static constexpr int kGameSeconds = 60;
     static constexpr int kHearts = 5;
     static constexpr double kMaxStepSeconds = 0.1;
@@ -185,14 +194,16 @@ public:
     // [{key, label}] for the menu buttons.
     QVariantList difficulties() const;
 
-    QString gameState() const;
-    bool playing() const { return state_ == State::Playing; }
+    GameState gameState() const { return state_; }
+    bool playing() const { return state_ == GameState::Playing; }
     int timeLeft() const { return timeLeft_; }
     int timerPercent() const;
+    TimeLevel::Level timeLevel() const { return TimeLevel::forPercent(timerPercent()); }
     int score() const { return score_; }
     int combo() const { return combo_; }
     int bestCombo() const { return bestCombo_; }
     int lives() const { return lives_; }
+    int maxLives() const { return kHearts; }
     int missed() const { return missed_; }
     int mistakes() const { return mistakes_; }
     QString resultTitle() const;
@@ -200,9 +211,8 @@ public:
     QVariantMap typedFeedback() const;
     int arenaWidth() const { return arenaWidth_; }
     int arenaHeight() const { return arenaHeight_; }
-    // What the status strip shows: gameState, timeLeft, timerPercent, score,
-    // combo, lives, typedFeedback, and each game's own.
-    QVariantMap status() const;
+    // What the status strip shows, in one record.
+    ArenaStatus status() const;
 
     // "Start" / "Play Again": a fresh game at the selected difficulty; refused
     // (false) when the game has nothing to play with.
@@ -248,7 +258,8 @@ protected:
     virtual int advanceItems(double dt) = 0;
     // Re-reads which item is the nearest, after any change to the arena.
     virtual void updateNextTarget() = 0;
-    virtual void addStatus(QVariantMap &status) const = 0;
+    // The game's own part: the next target and, for words, its word.
+    virtual void addStatus(ArenaStatus &status) const = 0;
 
     const ArenaDifficulty &currentDifficulty() const;
     double draw(); // the next random number, kept in [0, 1)
@@ -273,9 +284,7 @@ protected:
     void statsUpdated() { emit statsChanged(); }
 
 private:
-    enum class State { Menu, Playing, Finished };
-
-    void setState(State s);
+    void setState(GameState s);
     void finish();
     void clockTick();
 
@@ -286,7 +295,7 @@ private:
     RandomSource *random_;
 
     QString difficulty_ = QStringLiteral("easy");
-    State state_ = State::Menu;
+    GameState state_ = GameState::Menu;
     int timeLeft_ = kGameSeconds;
     int score_ = 0;
     int combo_ = 0;
@@ -306,6 +315,48 @@ private:
 
     Scheduler::TimerId clock_ = Scheduler::kNoTimer;
     Scheduler::TimerId feedbackClear_ = Scheduler::kNoTimer;
+};
+
+// The status strip's record of the game: the figures of the round under way,
+// or of the last one on the result card and the menu.
+struct ArenaStatus {
+    Q_GADGET
+    QML_VALUE_TYPE(arenaStatus)
+    Q_PROPERTY(tavimora::ArenaGame::GameState gameState MEMBER gameState FINAL)
+    Q_PROPERTY(int timeLeft MEMBER timeLeft FINAL)
+    Q_PROPERTY(int timerPercent MEMBER timerPercent FINAL)
+    Q_PROPERTY(TimeLevel::Level timeLevel MEMBER timeLevel FINAL)
+    Q_PROPERTY(int score MEMBER score FINAL)
+    Q_PROPERTY(int combo MEMBER combo FINAL)
+    Q_PROPERTY(int lives MEMBER lives FINAL)
+    Q_PROPERTY(int maxLives MEMBER maxLives FINAL)
+    Q_PROPERTY(int missed MEMBER missed FINAL)
+    Q_PROPERTY(QString nextTarget MEMBER nextTarget FINAL)
+    Q_PROPERTY(QString nextTargetWord MEMBER nextTargetWord FINAL)
+    Q_PROPERTY(bool hasFeedback MEMBER hasFeedback FINAL)
+    Q_PROPERTY(QString feedbackMapped MEMBER feedbackMapped FINAL)
+    Q_PROPERTY(bool feedbackMatched MEMBER feedbackMatched FINAL)
+
+public:
+    ArenaGame::GameState gameState = ArenaGame::GameState::Menu;
+    int timeLeft = ArenaGame::kGameSeconds;
+    int timerPercent = 100;
+    TimeLevel::Level timeLevel = TimeLevel::Normal;
+    int score = 0;
+    int combo = 0;
+    int lives = ArenaGame::kHearts;
+    int maxLives = ArenaGame::kHearts;
+    int missed = 0;
+    // The nearest thing's next key token (a character, or a word's unit).
+    QString nextTarget;
+    // The nearest thing's whole word; empty in games without words.
+    QString nextTargetWord;
+    // The last press while its feedback shows: what it typed, and whether it hit.
+    bool hasFeedback = false;
+    QString feedbackMapped;
+    bool feedbackMatched = false;
+
+    bool operator==(const ArenaStatus &) const = default;
 };
 
 } // namespace tavimora

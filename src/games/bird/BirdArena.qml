@@ -1,4 +1,6 @@
 import QtQuick
+import Tavimora.Games.Bird
+import Tavimora.Ui
 import "BirdPictures.js" as Pictures
 
 // The sky: clouds, then the birds in birth order (a later bird covers an
@@ -6,16 +8,16 @@ import "BirdPictures.js" as Pictures
 Rectangle {
     id: arena
 
-    property var birds        // BirdGame.birds
+    required property BirdGame game
     property int sizeClass: 0
-    property string fontFamily: "Padauk"
+    property string fontFamily: Theme.karenFont
     readonly property real innerWidth: width - 4
     readonly property real innerHeight: height - 4
 
     radius: sizeClass >= 1 ? 24 : 22
-    color: "#46B9E8"
+    color: BirdPalette.sky
     border.width: 2
-    border.color: "#7DD3FC"
+    border.color: BirdPalette.skyEdge
 
     Accessible.role: Accessible.Graphic
     Accessible.name: "Sky with birds"
@@ -59,7 +61,7 @@ Rectangle {
         }
 
         Repeater {
-            model: arena.birds
+            model: arena.game.birds
             delegate: BirdSprite {
                 sizeClass: arena.sizeClass
                 fontFamily: arena.fontFamily

@@ -1,4 +1,6 @@
 import QtQuick
+import Tavimora.Games.Bird
+import Tavimora.Ui
 import "BirdPictures.js" as Pictures
 
 // The bird game's menu: heading, difficulty choice, how to play, and the
@@ -6,8 +8,8 @@ import "BirdPictures.js" as Pictures
 Column {
     id: menu
 
-    property var game // BirdGame
-    property string fontFamily: "Padauk"
+    required property BirdGame game
+    property string fontFamily: Theme.karenFont
     signal startRequested()
 
     spacing: 16
@@ -21,7 +23,7 @@ Column {
         Image {
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
-            source: Pictures.gradientCard(width, height, 24, "#FFFFFF", "#F0F9FF", "#7DD3FC", 2)
+            source: Pictures.gradientCard(width, height, 24, "#FFFFFF", BirdPalette.pale, BirdPalette.skyEdge, 2)
         }
 
         Column {
@@ -36,7 +38,7 @@ Column {
                 spacing: 4
                 Text {
                     text: "Bird Typing"
-                    color: "#075985"
+                    color: BirdPalette.heading
                     font.family: menu.fontFamily
                     font.pixelSize: 24
                     font.weight: Font.ExtraBold
@@ -47,7 +49,7 @@ Column {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: "Type Tavimora characters before birds reach the left side."
-                    color: "#0369A1"
+                    color: BirdPalette.text
                     font.family: menu.fontFamily
                     font.pixelSize: 14
                     Accessible.role: Accessible.StaticText
@@ -60,7 +62,7 @@ Column {
                 spacing: 8
                 Text {
                     text: "DIFFICULTY"
-                    color: "#0369A1"
+                    color: BirdPalette.text
                     font.family: menu.fontFamily
                     font.pixelSize: 12
                     font.bold: true
@@ -73,20 +75,21 @@ Column {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: menu.game ? menu.game.difficulties : []
-                        delegate: BirdButton {
+                        model: menu.game.difficulties
+                        delegate: GameButton {
                             required property var modelData
-                            readonly property bool selected: menu.game.difficulty === modelData.key
                             objectName: "difficulty-" + modelData.key
                             width: (difficultyRow.width - 2 * difficultyRow.spacing) / 3
-                            label: modelData.label
+                            variant: GameButton.Outline
+                            text: modelData.label
                             fontFamily: menu.fontFamily
-                            fill: selected ? "#0EA5E9" : "white"
-                            borderColor: selected ? "#0EA5E9" : "#BAE6FD"
-                            textColor: selected ? "white" : "#0369A1"
-                            checkable: true
-                            checked: selected
-                            onActivated: menu.game.difficulty = modelData.key
+                            selectable: true
+                            selected: menu.game.difficulty === modelData.key
+                            fill: selected ? BirdPalette.chosen : "white"
+                            borderColor: selected ? BirdPalette.chosen : BirdPalette.outline
+                            focusBorderColor: BirdPalette.accent
+                            textColor: selected ? "white" : BirdPalette.text
+                            onClicked: menu.game.difficulty = modelData.key
                         }
                     }
                 }
@@ -98,7 +101,7 @@ Column {
                 radius: 16
                 color: Qt.rgba(1, 1, 1, 0.8)
                 border.width: 1
-                border.color: "#BAE6FD"
+                border.color: BirdPalette.outline
                 Column {
                     id: howTo
                     x: 16
@@ -114,7 +117,7 @@ Column {
                             width: howTo.width
                             wrapMode: Text.WordWrap
                             text: modelData
-                            color: "#0369A1"
+                            color: BirdPalette.text
                             font.family: menu.fontFamily
                             font.pixelSize: 14
                             Accessible.role: Accessible.StaticText
@@ -126,44 +129,19 @@ Column {
         }
     }
 
-    Item {
+    GameButton {
+        objectName: "startBirdTyping"
         width: menu.width
-        height: 56
-        Rectangle {
-            id: startButton
-            objectName: "startBirdTyping"
-            width: parent.width
-            height: parent.height
-            y: hover.hovered ? -2 : 0
-            Behavior on y { NumberAnimation { duration: 150 } }
-            radius: 16
-            border.width: activeFocus ? 3 : 2
-            border.color: activeFocus ? "#D97706" : "#FACC15"
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#FDE047" }
-                GradientStop { position: 0.5; color: "#FACC15" }
-                GradientStop { position: 1; color: "#FBBF24" }
-            }
-
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: "Start Bird Typing"
-            Accessible.onPressAction: menu.startRequested()
-            Keys.onReturnPressed: menu.startRequested()
-            Keys.onEnterPressed: menu.startRequested()
-            Keys.onSpacePressed: menu.startRequested()
-
-            Text {
-                anchors.centerIn: parent
-                text: "Start Bird Typing"
-                color: "#451A03"
-                font.family: menu.fontFamily
-                font.pixelSize: 18
-                font.weight: Font.Black
-            }
-            HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: menu.startRequested() }
-        }
+        variant: GameButton.Start
+        look: GameButton.Arena
+        text: "Start Bird Typing"
+        fontFamily: menu.fontFamily
+        fill: BirdPalette.startFrom
+        fillMiddle: BirdPalette.startMiddle
+        fillEnd: BirdPalette.startTo
+        borderColor: BirdPalette.startEdge
+        focusBorderColor: BirdPalette.startFocus
+        textColor: BirdPalette.startText
+        onClicked: menu.startRequested()
     }
 }

@@ -1,4 +1,6 @@
 import QtQuick
+import Tavimora.Games.Bird
+import Tavimora.Ui
 import "BirdPictures.js" as Pictures
 
 // One bird with its balloon letter, a delegate of BirdGame.birds. Its box is
@@ -14,7 +16,7 @@ Item {
     required property color balloonBottom
     required property color balloonOutline
     property int sizeClass: 0
-    property string fontFamily: "Padauk"
+    property string fontFamily: Theme.karenFont
 
     readonly property var metrics: Pictures.sizes[sizeClass]
     // Two-code-point balloons ("ဒ်", "ၣ်", "ၥ်") get the smaller size.
@@ -44,7 +46,7 @@ Item {
         width: sprite.width
         horizontalAlignment: Text.AlignHCenter
         text: sprite.character
-        color: "#0F172A"
+        color: BirdPalette.balloonText
         font.family: sprite.fontFamily
         font.pixelSize: sprite.charSize
         font.weight: Font.Black

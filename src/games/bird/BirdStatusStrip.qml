@@ -1,4 +1,6 @@
 import QtQuick
+import Tavimora.Games.Bird
+import Tavimora.Games.Arena
 import Tavimora.Ui
 
 // The bird game's status in the page top bar: seven chips over a time bar.
@@ -7,21 +9,18 @@ import Tavimora.Ui
 Rectangle {
     id: strip
 
-    property var status: ({}) // BirdGame.status
+    required property arenaStatus status
     property bool wide: false // window 1536 px and wider
 
     readonly property int textSize: wide ? 11 : 10
     readonly property int maxWidth: wide ? 760 : 620
-    readonly property bool playing: status.gameState === "playing"
-    readonly property var feedback: status.typedFeedback || ({})
-    readonly property bool hasFeedback: feedback.keyToken !== undefined
 
     width: Math.min(maxWidth, chips.implicitWidth + 16)
     height: column.height + 12
     radius: 8
     color: Qt.rgba(1, 1, 1, 0.9)
     border.width: 1
-    border.color: "#BAE6FD"
+    border.color: BirdPalette.outline
 
     Accessible.role: Accessible.StatusBar
     Accessible.name: "Game status"
@@ -39,31 +38,32 @@ Rectangle {
             spacing: 4
             Repeater {
                 model: [
-                    { caption: "Time", value: (strip.status.timeLeft ?? 60) + "s", kind: "" },
-                    { caption: "Score", value: String(strip.status.score ?? 0), kind: "" },
-                    { caption: "Combo", value: (strip.status.combo ?? 0) + "x", kind: "combo" },
-                    { caption: "Hearts", value: "\u2764" + (strip.status.lives ?? 5) + "/5",
-                      spoken: (strip.status.lives ?? 5) + " of 5", kind: "hearts" },
-                    { caption: "Next", value: strip.status.nextTargetChar ? strip.status.nextTargetChar : "-", kind: "karen" },
-                    { caption: "Typed", value: strip.hasFeedback ? strip.feedback.mappedChar : "-", kind: "typed" },
-                    { caption: "Missed", value: String(strip.status.missedBirds ?? 0), kind: "" }
+                    { caption: "Time", value: strip.status.timeLeft + "s", kind: "" },
+                    { caption: "Score", value: String(strip.status.score), kind: "" },
+                    { caption: "Combo", value: strip.status.combo + "x", kind: "combo" },
+                    { caption: "Hearts", value: "\u2764" + strip.status.lives + "/" + strip.status.maxLives,
+                      spoken: strip.status.lives + " of " + strip.status.maxLives, kind: "hearts" },
+                    { caption: "Next", value: strip.status.nextTarget ? strip.status.nextTarget : "-", kind: "karen" },
+                    { caption: "Typed", value: strip.status.hasFeedback ? strip.status.feedbackMapped : "-", kind: "typed" },
+                    { caption: "Missed", value: String(strip.status.missed), kind: "" }
                 ]
                 delegate: Rectangle {
                     id: chip
                     required property var modelData
-                    readonly property bool typedHit: modelData.kind === "typed" && strip.hasFeedback && strip.feedback.matched
-                    readonly property bool typedMiss: modelData.kind === "typed" && strip.hasFeedback && !strip.feedback.matched
-                    readonly property color ink: typedHit ? "#047857" : typedMiss ? "#BE123C"
-                                               : modelData.kind === "combo" ? "#B45309"
-                                               : modelData.kind === "hearts" ? "#E11D48" : "#0369A1"
-                    readonly property color captionInk: modelData.kind === "typed" && strip.hasFeedback ? ink
-                                                      : modelData.kind === "combo" ? "#D97706"
-                                                      : modelData.kind === "hearts" ? "#F43F5E" : "#0284C7"
+                    readonly property bool typed: modelData.kind === "typed" && strip.status.hasFeedback
+                    readonly property bool typedHit: typed && strip.status.feedbackMatched
+                    readonly property bool typedMiss: typed && !strip.status.feedbackMatched
+                    readonly property color ink: typedHit ? BirdPalette.hitInk : typedMiss ? BirdPalette.missInk
+                                               : modelData.kind === "combo" ? BirdPalette.comboInk
+                                               : modelData.kind === "hearts" ? BirdPalette.heartsInk : BirdPalette.text
+                    readonly property color captionInk: typed ? ink
+                                                      : modelData.kind === "combo" ? BirdPalette.comboCaption
+                                                      : modelData.kind === "hearts" ? BirdPalette.heartsCaption : BirdPalette.accent
                     objectName: "statusChip-" + modelData.caption
                     width: chipRow.implicitWidth + 12
                     height: chipRow.implicitHeight + 4
                     radius: 6
-                    color: typedHit ? "#ECFDF5" : typedMiss ? "#FFF1F2" : "#F0F9FF"
+                    color: typedHit ? BirdPalette.hitFill : typedMiss ? BirdPalette.missFill : BirdPalette.pale
                     Accessible.role: Accessible.StaticText
                     // "Score: 120", "Hearts: 4 of 5": read as a figure with its name.
                     Accessible.name: modelData.caption + ": " + (modelData.spoken ?? modelData.value)
@@ -96,24 +96,18 @@ Rectangle {
             }
         }
 
-        Rectangle {
-            id: track
+        TimeBar {
             objectName: "birdTimeBar"
+            fillObjectName: "birdTimeBarFill"
             width: parent.width
             height: strip.wide ? 4 : 2
-            radius: height / 2
-            color: "#E0F2FE"
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Time left"
-            Rectangle {
-                objectName: "birdTimeBarFill"
-                readonly property int percent: strip.status.timerPercent ?? 100
-                height: parent.height
-                radius: parent.radius
-                width: strip.playing ? parent.width * percent / 100 : 0
-                color: percent > 30 ? "#0EA5E9" : percent > 10 ? "#FBBF24" : "#F43F5E"
-                Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
-            }
+            percent: strip.status.timerPercent
+            level: strip.status.timeLevel
+            running: strip.status.gameState === ArenaGame.Playing
+            trackColor: BirdPalette.paleEdge
+            normalColor: BirdPalette.chosen
+            lowColor: BirdPalette.timeLow
+            criticalColor: BirdPalette.timeCritical
         }
     }
 }

@@ -144,10 +144,9 @@ BirdGame::BirdGame(Scheduler *scheduler, RandomSource *random, QObject *parent)
     connect(this, &BirdGame::nextTargetCharChanged, this, &ArenaGame::statusChanged);
 }
 
-void BirdGame::addStatus(QVariantMap &status) const
+void BirdGame::addStatus(ArenaStatus &status) const
 {
-    status.insert(QStringLiteral("nextTargetChar"), nextTarget_);
-    status.insert(QStringLiteral("missedBirds"), missed());
+    status.nextTarget = nextTarget_;
 }
 
 void BirdGame::clearItems()

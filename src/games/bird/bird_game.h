@@ -118,8 +118,7 @@ private:
     void spawn() override;
     int advanceItems(double dt) override;
     void updateNextTarget() override;
-    // nextTargetChar, missedBirds.
-    void addStatus(QVariantMap &status) const override;
+    void addStatus(ArenaStatus &status) const override;
 
     QString nextTarget_;
     BirdListModel birds_;

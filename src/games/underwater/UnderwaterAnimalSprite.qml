@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimora.Games.Underwater
 import Tavimora.Ui
 import "UnderwaterPictures.js" as Pictures
 
@@ -20,7 +21,7 @@ Item {
     property bool target: false
     property bool wide: false // window 1280 px and wider
     property int wordSize: 30
-    property string fontFamily: "Padauk"
+    property string fontFamily: Theme.karenFont
 
     readonly property int figureWidth: wide ? 150 : 142
     readonly property int figureHeight: wide ? 78 : 72
@@ -60,15 +61,15 @@ Item {
             radius: 16
             offsetY: 4
             blur: 6
-            color: "#0F172A"
+            color: UnderwaterPalette.wordText
             strength: 0.12
         }
         Rectangle {
             anchors.fill: parent
             radius: 16
             border.width: 1
-            border.color: sprite.target ? "#FDE047" : Qt.rgba(1, 1, 1, 0.6)
-            color: sprite.target ? "#FEF9C3" : Qt.rgba(1, 1, 1, 0.88)
+            border.color: sprite.target ? UnderwaterPalette.targetEdge : Qt.rgba(1, 1, 1, 0.6)
+            color: sprite.target ? UnderwaterPalette.targetFill : Qt.rgba(1, 1, 1, 0.88)
         }
         // Colours change only between whole graphemes (see the model): a
         // change inside one would put its marks on dotted circles.

@@ -1,4 +1,6 @@
 import QtQuick
+import Tavimora.Games.Underwater
+import Tavimora.Ui
 import "UnderwaterPictures.js" as Pictures
 
 // The water: light band, two glows, the shade at the bottom, four plants, then
@@ -7,19 +9,19 @@ import "UnderwaterPictures.js" as Pictures
 Rectangle {
     id: arena
 
-    property var game // UnderwaterGame
+    required property UnderwaterGame game
     property bool wide: false
-    property string fontFamily: "Padauk"
+    property string fontFamily: Theme.karenFont
     readonly property real innerWidth: width - 4
     readonly property real innerHeight: height - 4
 
     radius: 24
     border.width: 2
-    border.color: "#67E8F9"
+    border.color: UnderwaterPalette.seaEdge
     gradient: Gradient {
-        GradientStop { position: 0; color: "#77DDFF" }
-        GradientStop { position: 0.5; color: "#2EB9EC" }
-        GradientStop { position: 1; color: "#168CC9" }
+        GradientStop { position: 0; color: UnderwaterPalette.waterTop }
+        GradientStop { position: 0.5; color: UnderwaterPalette.waterMiddle }
+        GradientStop { position: 1; color: UnderwaterPalette.waterBottom }
     }
 
     Accessible.role: Accessible.Graphic
@@ -103,7 +105,7 @@ Rectangle {
         }
 
         Repeater {
-            model: arena.game ? arena.game.animals : null
+            model: arena.game.animals
             delegate: UnderwaterAnimalSprite {
                 target: arena.game.nextTargetId === animalId
                 wide: arena.wide

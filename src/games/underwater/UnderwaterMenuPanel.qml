@@ -1,4 +1,6 @@
 import QtQuick
+import Tavimora.Games.Underwater
+import Tavimora.Ui
 import "UnderwaterPictures.js" as Pictures
 
 // The underwater game's menu: heading, how to play, difficulty, the word
@@ -7,8 +9,8 @@ import "UnderwaterPictures.js" as Pictures
 Column {
     id: menu
 
-    property var game // UnderwaterGame
-    property string fontFamily: "Padauk"
+    required property UnderwaterGame game
+    property string fontFamily: Theme.karenFont
     signal startRequested()
 
     spacing: 16
@@ -22,7 +24,7 @@ Column {
         Image {
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
-            source: Pictures.gradientCard(width, height, 24, ["#ECFEFF", "#F0F9FF", "#DBEAFE"], "#67E8F9", 2)
+            source: Pictures.gradientCard(width, height, 24, [UnderwaterPalette.pale, "#F0F9FF", "#DBEAFE"], UnderwaterPalette.seaEdge, 2)
         }
 
         Column {
@@ -37,7 +39,7 @@ Column {
                 spacing: 4
                 Text {
                     text: "Underwater Sea Animal Typing"
-                    color: "#164E63"
+                    color: UnderwaterPalette.heading
                     font.family: menu.fontFamily
                     font.pixelSize: 24
                     font.weight: Font.ExtraBold
@@ -48,7 +50,7 @@ Column {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: "Type Tavimora words before sea animals swim out of screen."
-                    color: "#155E75"
+                    color: UnderwaterPalette.deep
                     font.family: menu.fontFamily
                     font.pixelSize: 14
                     Accessible.role: Accessible.StaticText
@@ -62,7 +64,7 @@ Column {
                 radius: 16
                 color: Qt.rgba(1, 1, 1, 0.8)
                 border.width: 1
-                border.color: "#A5F3FC"
+                border.color: UnderwaterPalette.outline
                 Column {
                     id: howTo
                     x: 16
@@ -78,7 +80,7 @@ Column {
                             width: howTo.width
                             wrapMode: Text.WordWrap
                             text: modelData
-                            color: "#164E63"
+                            color: UnderwaterPalette.heading
                             font.family: menu.fontFamily
                             font.pixelSize: 14
                             Accessible.role: Accessible.StaticText
@@ -93,7 +95,7 @@ Column {
                 spacing: 8
                 Text {
                     text: "DIFFICULTY"
-                    color: "#155E75"
+                    color: UnderwaterPalette.deep
                     font.family: menu.fontFamily
                     font.pixelSize: 12
                     font.bold: true
@@ -106,20 +108,21 @@ Column {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: menu.game ? menu.game.difficulties : []
-                        delegate: UnderwaterButton {
+                        model: menu.game.difficulties
+                        delegate: GameButton {
                             required property var modelData
-                            readonly property bool selected: menu.game.difficulty === modelData.key
                             objectName: "seaDifficulty-" + modelData.key
                             width: (difficultyRow.width - 2 * difficultyRow.spacing) / 3
-                            label: modelData.label
+                            variant: GameButton.Outline
+                            text: modelData.label
                             fontFamily: menu.fontFamily
-                            fill: selected ? "#06B6D4" : "white"
-                            borderColor: selected ? "#06B6D4" : "#A5F3FC"
-                            textColor: selected ? "white" : "#155E75"
-                            checkable: true
-                            checked: selected
-                            onActivated: menu.game.difficulty = modelData.key
+                            selectable: true
+                            selected: menu.game.difficulty === modelData.key
+                            fill: selected ? UnderwaterPalette.chosen : "white"
+                            borderColor: selected ? UnderwaterPalette.chosen : UnderwaterPalette.outline
+                            focusBorderColor: UnderwaterPalette.text
+                            textColor: selected ? "white" : UnderwaterPalette.deep
+                            onClicked: menu.game.difficulty = modelData.key
                         }
                     }
                 }
@@ -132,7 +135,7 @@ Column {
                 radius: 16
                 color: Qt.rgba(0xCF / 255, 0xFA / 255, 0xFE / 255, 0.7)
                 border.width: 1
-                border.color: "#A5F3FC"
+                border.color: UnderwaterPalette.outline
                 Accessible.role: Accessible.StaticText
                 Accessible.name: sourceText.text
                 Text {
@@ -143,8 +146,8 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     wrapMode: Text.WordWrap
                     text: "Word source: `public/karentoenglish.json` \u2022 Ready words: "
-                          + (menu.game ? menu.game.readyWordCount : 0)
-                    color: "#164E63"
+                          + menu.game.readyWordCount
+                    color: UnderwaterPalette.heading
                     font.family: menu.fontFamily
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -153,9 +156,9 @@ Column {
 
             Text {
                 objectName: "seaLoadingLine"
-                visible: menu.game && menu.game.loading
+                visible: menu.game.loading
                 text: "Loading dictionary words..."
-                color: "#0E7490"
+                color: UnderwaterPalette.text
                 font.family: menu.fontFamily
                 font.pixelSize: 12
                 font.bold: true
@@ -165,13 +168,13 @@ Column {
 
             Rectangle {
                 objectName: "seaErrorBox"
-                visible: menu.game && menu.game.errorMessage !== ""
+                visible: menu.game.errorMessage !== ""
                 width: parent.width
                 height: errorText.implicitHeight + 16
                 radius: 12
-                color: "#FFF1F2"
+                color: UnderwaterPalette.errorFill
                 border.width: 1
-                border.color: "#FECDD3"
+                border.color: UnderwaterPalette.errorEdge
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: errorText.text
                 Text {
@@ -181,8 +184,8 @@ Column {
                     width: parent.width - 24
                     anchors.verticalCenter: parent.verticalCenter
                     wrapMode: Text.WordWrap
-                    text: menu.game ? menu.game.errorMessage : ""
-                    color: "#BE123C"
+                    text: menu.game.errorMessage
+                    color: UnderwaterPalette.errorText
                     font.family: menu.fontFamily
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -193,50 +196,29 @@ Column {
 
     Item {
         width: menu.width
-        height: 56
-        Rectangle {
+        height: startButton.height
+        GameButton {
             id: startButton
             objectName: "startSeaTyping"
-            readonly property bool canStart: menu.game ? menu.game.canStart : false
-            enabled: canStart
             width: parent.width
-            height: parent.height
-            y: canStart && hover.hovered ? -2 : 0
-            Behavior on y { NumberAnimation { duration: 150 } }
-            opacity: canStart ? 1 : 0.6
-            radius: 16
-            border.width: activeFocus ? 3 : 2
-            border.color: activeFocus ? "#0E7490" : "#06B6D4"
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#22D3EE" }
-                GradientStop { position: 0.5; color: "#38BDF8" }
-                GradientStop { position: 1; color: "#60A5FA" }
-            }
-
-            activeFocusOnTab: canStart
-            Accessible.role: Accessible.Button
-            Accessible.name: "Start Sea Animal Typing"
-            Accessible.onPressAction: if (canStart) menu.startRequested()
-            Keys.onReturnPressed: menu.startRequested()
-            Keys.onEnterPressed: menu.startRequested()
-            Keys.onSpacePressed: menu.startRequested()
-
-            Text {
-                anchors.centerIn: parent
-                text: "Start Sea Animal Typing"
-                color: "#083344"
-                font.family: menu.fontFamily
-                font.pixelSize: 18
-                font.weight: Font.Black
-            }
-            TapHandler { onTapped: menu.startRequested() }
+            enabled: menu.game.canStart
+            variant: GameButton.Start
+            look: GameButton.Arena
+            text: "Start Sea Animal Typing"
+            fontFamily: menu.fontFamily
+            fill: UnderwaterPalette.startFrom
+            fillMiddle: UnderwaterPalette.startMiddle
+            fillEnd: UnderwaterPalette.startTo
+            borderColor: UnderwaterPalette.startEdge
+            focusBorderColor: UnderwaterPalette.startFocus
+            textColor: UnderwaterPalette.startText
+            onClicked: menu.startRequested()
         }
         // Outside the button so that the not-allowed pointer shows while it
         // is disabled (a disabled item takes no hover).
         HoverHandler {
-            id: hover
-            cursorShape: startButton.canStart ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+            enabled: !startButton.enabled
+            cursorShape: Qt.ForbiddenCursor
         }
     }
 }

@@ -1,4 +1,6 @@
 import QtQuick
+import Tavimora.Games.Underwater
+import Tavimora.Games.Arena
 import Tavimora.Ui
 
 // The underwater game's status in the page top bar: eight chips over a time
@@ -7,12 +9,9 @@ import Tavimora.Ui
 Rectangle {
     id: strip
 
-    property var status: ({}) // UnderwaterGame.status
+    required property arenaStatus status
     property real maxWidth: 980
 
-    readonly property bool playing: status.gameState === "playing"
-    readonly property var feedback: status.typedFeedback || ({})
-    readonly property bool hasFeedback: feedback.keyToken !== undefined
     readonly property string targetWord: status.nextTargetWord ? status.nextTargetWord : "-"
 
     // As wide as the chips on one line, at most 980 px (or what the bar
@@ -33,7 +32,7 @@ Rectangle {
     radius: 12
     color: Qt.rgba(1, 1, 1, 0.92)
     border.width: 1
-    border.color: "#A5F3FC"
+    border.color: UnderwaterPalette.outline
 
     Accessible.role: Accessible.StatusBar
     Accessible.name: "Game status"
@@ -65,34 +64,34 @@ Rectangle {
                 id: chipRepeater
                 onItemAdded: strip.measureChips()
                 model: [
-                    { caption: "Time", value: (strip.status.timeLeft ?? 60) + "s", kind: "" },
-                    { caption: "Score", value: String(strip.status.score ?? 0), kind: "" },
-                    { caption: "Combo", value: (strip.status.combo ?? 0) + "x", kind: "combo" },
-                    { caption: "Hearts", value: "\u2764" + (strip.status.lives ?? 5) + "/5",
-                      spoken: (strip.status.lives ?? 5) + " of 5", kind: "hearts" },
-                    { caption: "Next", value: strip.status.nextTargetToken ? strip.status.nextTargetToken : "-", kind: "karen" },
-                    { caption: "Typed", value: strip.hasFeedback ? strip.feedback.mappedToken : "-", kind: "typed" },
-                    { caption: "Missed", value: String(strip.status.missedCreatures ?? 0), kind: "" },
+                    { caption: "Time", value: strip.status.timeLeft + "s", kind: "" },
+                    { caption: "Score", value: String(strip.status.score), kind: "" },
+                    { caption: "Combo", value: strip.status.combo + "x", kind: "combo" },
+                    { caption: "Hearts", value: "\u2764" + strip.status.lives + "/" + strip.status.maxLives,
+                      spoken: strip.status.lives + " of " + strip.status.maxLives, kind: "hearts" },
+                    { caption: "Next", value: strip.status.nextTarget ? strip.status.nextTarget : "-", kind: "karen" },
+                    { caption: "Typed", value: strip.status.hasFeedback ? strip.status.feedbackMapped : "-", kind: "typed" },
+                    { caption: "Missed", value: String(strip.status.missed), kind: "" },
                     { caption: "", value: "Target: " + strip.targetWord, kind: "target" }
                 ]
                 delegate: Rectangle {
                     id: chip
                     required property var modelData
-                    readonly property bool typedHit: modelData.kind === "typed" && strip.hasFeedback && strip.feedback.matched
-                    readonly property bool typedMiss: modelData.kind === "typed" && strip.hasFeedback && !strip.feedback.matched
-                    readonly property color ink: typedHit ? "#047857" : typedMiss ? "#BE123C"
-                                               : modelData.kind === "combo" ? "#B45309"
-                                               : modelData.kind === "hearts" ? "#E11D48" : "#155E75"
+                    readonly property bool typedHit: modelData.kind === "typed" && strip.status.hasFeedback && strip.status.feedbackMatched
+                    readonly property bool typedMiss: modelData.kind === "typed" && strip.status.hasFeedback && !strip.status.feedbackMatched
+                    readonly property color ink: typedHit ? UnderwaterPalette.hitInk : typedMiss ? UnderwaterPalette.missInk
+                                               : modelData.kind === "combo" ? UnderwaterPalette.comboInk
+                                               : modelData.kind === "hearts" ? UnderwaterPalette.heartsInk : UnderwaterPalette.deep
                     readonly property color captionInk: modelData.kind === "typed" ? ink
-                                                      : modelData.kind === "combo" ? "#D97706"
-                                                      : modelData.kind === "hearts" ? "#F43F5E" : "#0E7490"
+                                                      : modelData.kind === "combo" ? UnderwaterPalette.comboCaption
+                                                      : modelData.kind === "hearts" ? UnderwaterPalette.heartsCaption : UnderwaterPalette.text
                     objectName: "seaChip-" + (modelData.caption || "Target")
                     readonly property real naturalWidth: chipRow.implicitWidth + 12
                     onNaturalWidthChanged: strip.measureChips()
                     width: Math.min(naturalWidth, chips.width)
                     height: chipRow.implicitHeight + 4
                     radius: 6
-                    color: typedHit ? "#ECFDF5" : typedMiss ? "#FFF1F2" : "#ECFEFF"
+                    color: typedHit ? UnderwaterPalette.hitFill : typedMiss ? UnderwaterPalette.missFill : UnderwaterPalette.pale
                     Accessible.role: Accessible.StaticText
                     // "Score: 120", "Hearts: 4 of 5": read as a figure with its name.
                     Accessible.name: modelData.caption ? modelData.caption + ": " + (modelData.spoken ?? modelData.value)
@@ -130,24 +129,18 @@ Rectangle {
             }
         }
 
-        Rectangle {
-            id: track
+        TimeBar {
             objectName: "seaTimeBar"
+            fillObjectName: "seaTimeBarFill"
             width: parent.width
             height: 4
-            radius: 2
-            color: "#CFFAFE"
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Time left"
-            Rectangle {
-                objectName: "seaTimeBarFill"
-                readonly property int percent: strip.status.timerPercent ?? 100
-                height: parent.height
-                radius: parent.radius
-                width: strip.playing ? parent.width * percent / 100 : 0
-                color: percent > 30 ? "#06B6D4" : percent > 10 ? "#FBBF24" : "#F43F5E"
-                Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
-            }
+            percent: strip.status.timerPercent
+            level: strip.status.timeLevel
+            running: strip.status.gameState === ArenaGame.Playing
+            trackColor: UnderwaterPalette.paleEdge
+            normalColor: UnderwaterPalette.chosen
+            lowColor: UnderwaterPalette.timeLow
+            criticalColor: UnderwaterPalette.timeCritical
         }
     }
 }

@@ -228,11 +228,10 @@ void UnderwaterGame::applyLoad(const DictionaryLoad &result)
     emit loadChanged();
 }
 
-void UnderwaterGame::addStatus(QVariantMap &status) const
+void UnderwaterGame::addStatus(ArenaStatus &status) const
 {
-    status.insert(QStringLiteral("nextTargetToken"), nextToken_);
-    status.insert(QStringLiteral("missedCreatures"), missed());
-    status.insert(QStringLiteral("nextTargetWord"), nextWord_);
+    status.nextTarget = nextToken_;
+    status.nextTargetWord = nextWord_;
 }
 
 void UnderwaterGame::clearItems()

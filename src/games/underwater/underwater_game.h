@@ -196,8 +196,7 @@ private:
     void spawn() override;
     int advanceItems(double dt) override;
     void updateNextTarget() override;
-    // nextTargetToken, missedCreatures, nextTargetWord.
-    void addStatus(QVariantMap &status) const override;
+    void addStatus(ArenaStatus &status) const override;
     const ReadyWord &drawWord();
 
     AsyncDictionaryLoader loader_;

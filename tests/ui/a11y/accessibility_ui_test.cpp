@@ -162,9 +162,10 @@ bool isChecked(QQuickItem *item)
 }
 
 // "menu", "playing" (or the car's "countdown") and "finished", for every game.
+// A game's state enum reads as its key's name ("Playing").
 QString gameState(QObject *game)
 {
-    QString state = game->property("gameState").toString();
+    QString state = game->property("gameState").toString().toLower();
     if (state.isEmpty())
         state = game->property("state").toString().toLower();
     if (state == QLatin1String("idle"))

@@ -3,6 +3,7 @@
 
 #include "common/time_sources.h"
 #include "fake_scheduler.h"
+#include "games/arena/arena_game.h"
 #include "games/strip/game_keyboard_strip.h"
 #include "progress/progress_store.h"
 #include "scripted_random.h"
@@ -23,6 +24,13 @@ using tavimora::ui::waitUntil;
 using tavimora::ui::textOf;
 
 namespace {
+
+using tavimora::ArenaGame;
+
+ArenaGame::GameState stateOf(QObject *game)
+{
+    return game->property("gameState").value<ArenaGame::GameState>();
+}
 
 
 // Opens the bird screen in a window `width` px wide; nullptr on failure.
@@ -61,7 +69,7 @@ bool playRound(UiApp &app, QObject *game, tavimora::test::FakeScheduler &clock, 
 {
     // The view's own frames read the fake clock too, so they move nothing
     // between our steps.
-    for (int i = 0; i < 130 && game->property("gameState").toString() == QLatin1String("playing"); ++i) {
+    for (int i = 0; i < 130 && stateOf(game) == ArenaGame::GameState::Playing; ++i) {
         for (int frame = 0; frame < 10; ++frame) {
             clock.advance(50);
             QMetaObject::invokeMethod(game, "advanceFrame", Q_ARG(double, double(clock.nowMs())));
@@ -70,7 +78,7 @@ bool playRound(UiApp &app, QObject *game, tavimora::test::FakeScheduler &clock, 
         if (hit)
             hitNextTarget(app, game);
     }
-    return game->property("gameState").toString() == QLatin1String("finished");
+    return stateOf(game) == ArenaGame::GameState::Finished;
 }
 
 } // namespace
@@ -93,12 +101,12 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
 
     // Keys are not the game's on the menu.
     app.key(Qt::Key_Q);
-    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
+    EXPECT_EQ(stateOf(game), ArenaGame::GameState::Menu);
 
     click(app, "difficulty-medium");
     EXPECT_EQ(game->property("difficulty").toString(), QStringLiteral("medium"));
     click(app, "startBirdTyping");
-    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    ASSERT_EQ(stateOf(game), ArenaGame::GameState::Playing);
     ASSERT_TRUE(app.waitForFrame()); // the arena is laid out at the next polish
     EXPECT_TRUE(shown(app, "birdArena"));
     EXPECT_TRUE(shown(app, "birdKeyboardStrip"));
@@ -183,7 +191,7 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
 
     // A whole round is 60 s; keep shooting birds meanwhile. The view's own
     // frames read the fake clock too, so they move nothing between our steps.
-    for (int i = 0; i < 130 && game->property("gameState").toString() == QLatin1String("playing"); ++i) {
+    for (int i = 0; i < 130 && stateOf(game) == ArenaGame::GameState::Playing; ++i) {
         for (int frame = 0; frame < 10; ++frame) {
             clock.advance(50);
             QMetaObject::invokeMethod(game, "advanceFrame", Q_ARG(double, double(clock.nowMs())));
@@ -191,7 +199,7 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
         QCoreApplication::processEvents();
         hitNextTarget(app, game);
     }
-    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
+    ASSERT_EQ(stateOf(game), ArenaGame::GameState::Finished);
     EXPECT_EVENTUALLY(shown(app, "birdResult"));
     EXPECT_FALSE(shown(app, "birdArena"));
     QQuickItem *resultTitle = app.find(QStringLiteral("birdResultTitle"));
@@ -263,7 +271,7 @@ TEST(BirdUi, TheResultCardSaysNewBestThenTheBestToBeat)
 
     // A round that takes nothing leaves the first one's best standing.
     click(app, "playAgainButton");
-    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    ASSERT_EQ(stateOf(game), ArenaGame::GameState::Playing);
     ASSERT_TRUE(playRound(app, game, clock, false));
     ASSERT_EQ(game->property("score").toInt(), 0);
     const QString best = QStringLiteral("Best: %1").arg(first);

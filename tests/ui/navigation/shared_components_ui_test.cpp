@@ -1,6 +1,7 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "common/time_level.h"
 #include "ui/theme_controller.h"
 
 #include <QColor>
@@ -104,6 +105,8 @@ TEST_F(SharedComponents, ButtonsAnswerClickEnterAndSpace)
     EXPECT_EVENTUALLY_EQ(colourOf(face), QColor("#1e293b"));
 }
 
+// The model decides the level by the 30 % / 10 % rule (TimeLevel::forPercent,
+// unit-tested); the bar draws the level's colour and the clamped percentage.
 TEST_F(SharedComponents, TimeBarTurnsAmberAtThirtyAndRedAtTen)
 {
     QQuickItem *bar = part("timeBar");
@@ -119,6 +122,7 @@ TEST_F(SharedComponents, TimeBarTurnsAmberAtThirtyAndRedAtTen)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.percent);
         bar->setProperty("percent", c.percent);
+        bar->setProperty("level", int(TimeLevel::forPercent(c.percent)));
         EXPECT_EQ(colourOf(bar, "fillColor"), QColor(c.colour));
         // The width follows (over a second, outside the tests).
         QQuickItem *fill = bar->findChild<QQuickItem *>(QStringLiteral("timeBarFill"));

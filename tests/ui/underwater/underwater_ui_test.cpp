@@ -1,6 +1,7 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
+#include "games/arena/arena_game.h"
 #include "games/strip/game_keyboard_strip.h"
 #include "games/underwater/underwater_game.h"
 #include "ui/theme_controller.h"
@@ -20,6 +21,13 @@ using tavimora::ui::click;
 using tavimora::ui::waitUntil;
 
 namespace {
+
+using tavimora::ArenaGame;
+
+ArenaGame::GameState stateOf(QObject *game)
+{
+    return game->property("gameState").value<ArenaGame::GameState>();
+}
 
 void setTheme(UiApp &app, const char *theme)
 {
@@ -99,12 +107,12 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     // Keys are not the game's on the menu.
     app.key(Qt::Key_Escape);
     app.type(QStringLiteral("u"));
-    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
+    EXPECT_EQ(stateOf(game), ArenaGame::GameState::Menu);
 
     click(app, "seaDifficulty-hard");
     EXPECT_EQ(game->property("difficulty").toString(), QStringLiteral("hard"));
     click(app, "startSeaTyping");
-    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    ASSERT_EQ(stateOf(game), ArenaGame::GameState::Playing);
     ASSERT_TRUE(app.waitForFrame()); // the arena is laid out at the next polish
     EXPECT_TRUE(shown(app, "seaArena"));
     EXPECT_TRUE(shown(app, "seaKeyboardStrip"));
@@ -161,7 +169,7 @@ TEST(UnderwaterUi, MenuPlayAndNarrowWindowInBothThemes)
     app.screenshot(QStringLiteral("underwater_play_1100_light"));
     setTheme(app, "dark");
     app.screenshot(QStringLiteral("underwater_play_1100_dark"));
-    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("playing"));
+    EXPECT_EQ(stateOf(game), ArenaGame::GameState::Playing);
 }
 
 TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
@@ -177,12 +185,12 @@ TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
     // Each Escape gives up the animal nearest the edge, once one has swum in.
     QObject *animals = game->property("animals").value<QObject *>();
     ASSERT_NE(animals, nullptr);
-    const auto playing = [&] { return game->property("gameState").toString() == QLatin1String("playing"); };
+    const auto playing = [&] { return stateOf(game) == ArenaGame::GameState::Playing; };
     for (int i = 0; i < 60 && playing(); ++i) {
         EXPECT_TRUE(waitUntil([&] { return animals->property("count").toInt() > 0 || !playing(); }));
         app.key(Qt::Key_Escape);
     }
-    ASSERT_EQ(game->property("gameState").toString(), QStringLiteral("finished"));
+    ASSERT_EQ(stateOf(game), ArenaGame::GameState::Finished);
     EXPECT_EVENTUALLY(shown(app, "seaResult"));
     EXPECT_FALSE(shown(app, "seaArena"));
     EXPECT_EQ(textOf(app, "seaResultTitle"), QStringLiteral("Game Over!"));
@@ -242,7 +250,7 @@ TEST(UnderwaterUi, LoadingThenAFailedLoadKeepTheStartButtonDisabled)
     EXPECT_TRUE(textOf(app, "seaWordSourceText").endsWith(QStringLiteral("Ready words: 0")));
     EXPECT_FALSE(app.find(QStringLiteral("startSeaTyping"))->isEnabled());
     click(app, "startSeaTyping");
-    EXPECT_EQ(game->property("gameState").toString(), QStringLiteral("menu"));
+    EXPECT_EQ(stateOf(game), ArenaGame::GameState::Menu);
     app.screenshot(QStringLiteral("underwater_menu_error_1400_light"));
     setTheme(app, "dark");
     app.screenshot(QStringLiteral("underwater_menu_error_1400_dark"));

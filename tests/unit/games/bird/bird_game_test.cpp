@@ -125,16 +125,18 @@ TEST(BirdDifficulties, Table)
 TEST_F(BirdGameTest, OpensOnTheMenuWithTheInitialStatus)
 {
     EXPECT_EQ(game.difficulty(), QStringLiteral("easy"));
-    const QVariantMap status = game.status();
-    EXPECT_EQ(status.value(QStringLiteral("gameState")).toString(), QStringLiteral("menu"));
-    EXPECT_EQ(status.value(QStringLiteral("timeLeft")).toInt(), 60);
-    EXPECT_EQ(status.value(QStringLiteral("timerPercent")).toInt(), 100);
-    EXPECT_EQ(status.value(QStringLiteral("score")).toInt(), 0);
-    EXPECT_EQ(status.value(QStringLiteral("combo")).toInt(), 0);
-    EXPECT_EQ(status.value(QStringLiteral("lives")).toInt(), 5);
-    EXPECT_EQ(status.value(QStringLiteral("nextTargetChar")).toString(), QString());
-    EXPECT_TRUE(status.value(QStringLiteral("typedFeedback")).toMap().isEmpty());
-    EXPECT_EQ(status.value(QStringLiteral("missedBirds")).toInt(), 0);
+    const ArenaStatus status = game.status();
+    EXPECT_EQ(status.gameState, ArenaGame::GameState::Menu);
+    EXPECT_EQ(status.timeLeft, 60);
+    EXPECT_EQ(status.timerPercent, 100);
+    EXPECT_EQ(status.timeLevel, TimeLevel::Normal);
+    EXPECT_EQ(status.score, 0);
+    EXPECT_EQ(status.combo, 0);
+    EXPECT_EQ(status.lives, 5);
+    EXPECT_EQ(status.maxLives, 5);
+    EXPECT_EQ(status.nextTarget, QString());
+    EXPECT_FALSE(status.hasFeedback);
+    EXPECT_EQ(status.missed, 0);
     EXPECT_EQ(game.arenaWidth(), 1100);
     EXPECT_EQ(game.arenaHeight(), 370);
 
@@ -148,7 +150,7 @@ TEST_F(BirdGameTest, OpensOnTheMenuWithTheInitialStatus)
 TEST_F(BirdGameTest, FirstTickGivesBirthThenOnePerSpawnInterval)
 {
     game.start();
-    EXPECT_EQ(game.gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Playing);
     scriptBird(2, 0.5, 0.4, pickDraw(3, 6));
     frame(0);
     ASSERT_EQ(birds().size(), 1u);
@@ -334,7 +336,7 @@ TEST_F(BirdGameTest, TypedFeedbackClears280MsAfterTheLastPress)
     QSignalSpy status(&game, &BirdGame::statusChanged);
     game.handleKey(QStringLiteral("q"));
     EXPECT_FALSE(game.typedFeedback().isEmpty());
-    EXPECT_FALSE(game.status().value(QStringLiteral("typedFeedback")).toMap().isEmpty());
+    EXPECT_TRUE(game.status().hasFeedback);
     EXPECT_GT(status.count(), 0);
 
     clock.advance(200);
@@ -343,7 +345,7 @@ TEST_F(BirdGameTest, TypedFeedbackClears280MsAfterTheLastPress)
     EXPECT_EQ(game.typedFeedback().value(QStringLiteral("keyToken")).toString(), QStringLiteral("w"));
     clock.advance(1);
     EXPECT_TRUE(game.typedFeedback().isEmpty());
-    EXPECT_TRUE(game.status().value(QStringLiteral("typedFeedback")).toMap().isEmpty());
+    EXPECT_FALSE(game.status().hasFeedback);
 }
 
 TEST_F(BirdGameTest, BirdBornAt1190WithSpeed70CrossesTheExitLineAfter18point6Seconds)
@@ -365,7 +367,7 @@ TEST_F(BirdGameTest, BirdBornAt1190WithSpeed70CrossesTheExitLineAfter18point6Sec
     EXPECT_EQ(game.lives(), 4);
     EXPECT_EQ(game.missedBirds(), 1);
     EXPECT_EQ(game.combo(), 0);
-    EXPECT_EQ(game.gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Playing);
 }
 
 TEST_F(BirdGameTest, LongPauseMovesBirdsByATenthOfASecondOnly)
@@ -405,7 +407,7 @@ TEST_F(BirdGameTest, TwoEscapesInOneTickWithOneHeartLeftEndTheGame)
     frame(50);
     EXPECT_EQ(game.lives(), 0);
     EXPECT_EQ(game.missedBirds(), 6);
-    EXPECT_EQ(game.gameState(), QStringLiteral("finished"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Finished);
     EXPECT_EQ(game.resultTitle(), QStringLiteral("Game Over!"));
     EXPECT_EQ(state.count(), 1);
 
@@ -426,20 +428,22 @@ TEST_F(BirdGameTest, ClockRunsSixtyTicksThenTimeIsUp)
     clock.advance(42000);
     EXPECT_EQ(game.timeLeft(), 18);
     EXPECT_EQ(game.timerPercent(), 30);
+    EXPECT_EQ(game.timeLevel(), TimeLevel::Low);
     clock.advance(11000);
     EXPECT_EQ(game.timeLeft(), 7);
     EXPECT_EQ(game.timerPercent(), 12);
     clock.advance(6000);
     EXPECT_EQ(game.timeLeft(), 1);
-    EXPECT_EQ(game.gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Playing);
     clock.advance(999);
-    EXPECT_EQ(game.gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Playing);
     clock.advance(1);
     EXPECT_EQ(game.timeLeft(), 0);
     EXPECT_EQ(game.timerPercent(), 0);
-    EXPECT_EQ(game.gameState(), QStringLiteral("finished"));
+    EXPECT_EQ(game.timeLevel(), TimeLevel::Critical);
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Finished);
     EXPECT_EQ(game.resultTitle(), QStringLiteral("Time Up!"));
-    EXPECT_EQ(game.status().value(QStringLiteral("timeLeft")).toInt(), 0);
+    EXPECT_EQ(game.status().timeLeft, 0);
     EXPECT_EQ(clock.activeCount(), 0);
 }
 
@@ -456,11 +460,11 @@ TEST_F(BirdGameTest, PlayAgainAndSettingsKeepTheDifficulty)
     EXPECT_TRUE(game.handleKey(QStringLiteral("m")));
     game.handleKey(QStringLiteral("z")); // a mistake
     clock.advance(60000);
-    ASSERT_EQ(game.gameState(), QStringLiteral("finished"));
+    ASSERT_EQ(game.gameState(), ArenaGame::GameState::Finished);
 
     // The result keeps the last game's values until the next start.
     game.showMenu();
-    EXPECT_EQ(game.gameState(), QStringLiteral("menu"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Menu);
     EXPECT_EQ(game.score(), 10);
     EXPECT_EQ(game.timeLeft(), 0);
     EXPECT_EQ(game.difficulty(), QStringLiteral("hard"));
@@ -552,7 +556,7 @@ TEST_F(BirdGameTest, EveryRoundPlayedToItsEndIsHandedOnOnce)
         game.start();
         QSignalSpy rounds(&game, &BirdGame::roundFinished);
         c.play();
-        ASSERT_EQ(game.gameState(), QStringLiteral("finished"));
+        ASSERT_EQ(game.gameState(), ArenaGame::GameState::Finished);
         // Nothing after the end hands it on again.
         clock.advance(5'000);
         game.advanceFrame(double(clock.nowMs()));

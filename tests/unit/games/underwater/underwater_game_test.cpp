@@ -266,7 +266,7 @@ TEST_F(UnderwaterGameTest, StartButtonRuleThroughLoadingFailureAndAnEmptyPool)
     EXPECT_EQ(game.readyWordCount(), 0);
     EXPECT_FALSE(game.canStart());
     EXPECT_FALSE(game.start());
-    EXPECT_EQ(game.gameState(), QStringLiteral("menu"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Menu);
 
     DictionaryLoad storeError;
     storeError.status = DictionaryLoad::kStoreErrorStatus;
@@ -316,17 +316,17 @@ TEST_F(UnderwaterGameTest, LoadsInTheBackgroundOnce)
 TEST_F(UnderwaterGameTest, OpensOnTheMenuWithTheInitialStatus)
 {
     EXPECT_EQ(game.difficulty(), QStringLiteral("easy"));
-    const QVariantMap s = game.status();
-    EXPECT_EQ(s.value(QStringLiteral("gameState")).toString(), QStringLiteral("menu"));
-    EXPECT_EQ(s.value(QStringLiteral("timeLeft")).toInt(), 60);
-    EXPECT_EQ(s.value(QStringLiteral("timerPercent")).toInt(), 100);
-    EXPECT_EQ(s.value(QStringLiteral("score")).toInt(), 0);
-    EXPECT_EQ(s.value(QStringLiteral("combo")).toInt(), 0);
-    EXPECT_EQ(s.value(QStringLiteral("lives")).toInt(), 5);
-    EXPECT_EQ(s.value(QStringLiteral("nextTargetToken")).toString(), QString());
-    EXPECT_TRUE(s.value(QStringLiteral("typedFeedback")).toMap().isEmpty());
-    EXPECT_EQ(s.value(QStringLiteral("missedCreatures")).toInt(), 0);
-    EXPECT_EQ(s.value(QStringLiteral("nextTargetWord")).toString(), QString());
+    const ArenaStatus s = game.status();
+    EXPECT_EQ(s.gameState, ArenaGame::GameState::Menu);
+    EXPECT_EQ(s.timeLeft, 60);
+    EXPECT_EQ(s.timerPercent, 100);
+    EXPECT_EQ(s.score, 0);
+    EXPECT_EQ(s.combo, 0);
+    EXPECT_EQ(s.lives, 5);
+    EXPECT_EQ(s.nextTarget, QString());
+    EXPECT_FALSE(s.hasFeedback);
+    EXPECT_EQ(s.missed, 0);
+    EXPECT_EQ(s.nextTargetWord, QString());
     EXPECT_EQ(game.arenaWidth(), 1100);
     EXPECT_EQ(game.arenaHeight(), 320);
 
@@ -406,7 +406,7 @@ TEST_F(UnderwaterGameTest, EscapesInOneTickCostOneHeartEachAndEndTheGame)
     EXPECT_EQ(game.lives(), 0);
     EXPECT_EQ(game.missedCreatures(), 6);
     EXPECT_EQ(game.combo(), 0);
-    EXPECT_EQ(game.gameState(), QStringLiteral("finished"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Finished);
     EXPECT_EQ(game.resultTitle(), QStringLiteral("Game Over!"));
     EXPECT_FALSE(clock.isActive(1)); // the game clock has stopped
     EXPECT_FALSE(game.handleKey(QStringLiteral("u")));
@@ -567,11 +567,11 @@ TEST_F(UnderwaterGameTest, EscapeSkipsTheNearestForAHeart)
               (QVariantMap{{QStringLiteral("keyToken"), QStringLiteral("esc")},
                            {QStringLiteral("mappedToken"), QStringLiteral("skip")},
                            {QStringLiteral("matched"), false}}));
-    EXPECT_EQ(game.gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Playing);
     // The last heart.
     game.handleKey(QStringLiteral("Escape"));
     EXPECT_EQ(game.lives(), 0);
-    EXPECT_EQ(game.gameState(), QStringLiteral("finished"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Finished);
     EXPECT_EQ(game.resultTitle(), QStringLiteral("Game Over!"));
     EXPECT_EQ(game.missedCreatures(), 5);
 }
@@ -608,14 +608,16 @@ TEST_F(UnderwaterGameTest, SixtyTicksMakeAGameAndPlayAgainKeepsTheDifficulty)
     clock.advance(49'000);
     EXPECT_EQ(game.timeLeft(), 11);
     EXPECT_EQ(game.timerPercent(), 18);
+    EXPECT_EQ(game.timeLevel(), TimeLevel::Low);
     clock.advance(5'000);
     EXPECT_EQ(game.timerPercent(), 10);
+    EXPECT_EQ(game.timeLevel(), TimeLevel::Critical);
     clock.advance(5'000);
     EXPECT_EQ(game.timeLeft(), 1);
-    EXPECT_EQ(game.gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Playing);
     clock.advance(1'000);
     EXPECT_EQ(game.timeLeft(), 0);
-    EXPECT_EQ(game.gameState(), QStringLiteral("finished"));
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Finished);
     EXPECT_EQ(game.resultTitle(), QStringLiteral("Time Up!"));
     EXPECT_EQ(clock.activeCount(), 0);
     game.advanceFrame(double(clock.nowMs()));
@@ -624,8 +626,8 @@ TEST_F(UnderwaterGameTest, SixtyTicksMakeAGameAndPlayAgainKeepsTheDifficulty)
     // The status keeps the last game on the menu; a new start resets it.
     game.setDifficulty(QStringLiteral("bogus"));
     game.showMenu();
-    EXPECT_EQ(game.gameState(), QStringLiteral("menu"));
-    EXPECT_EQ(game.status().value(QStringLiteral("timeLeft")).toInt(), 0);
+    EXPECT_EQ(game.gameState(), ArenaGame::GameState::Menu);
+    EXPECT_EQ(game.status().timeLeft, 0);
     add(animal(1, {kU, kP}, 300));
     ASSERT_TRUE(game.start());
     EXPECT_EQ(game.difficulty(), QStringLiteral("hard"));
@@ -706,7 +708,7 @@ TEST_F(UnderwaterGameTest, EveryRoundPlayedToItsEndIsHandedOnOnce)
         ASSERT_TRUE(game.start());
         QSignalSpy rounds(&game, &UnderwaterGame::roundFinished);
         c.play();
-        ASSERT_EQ(game.gameState(), QStringLiteral("finished"));
+        ASSERT_EQ(game.gameState(), ArenaGame::GameState::Finished);
         // Nothing after the end hands it on again.
         clock.advance(5'000);
         game.advanceFrame(double(clock.nowMs()));

@@ -1,13 +1,44 @@
 import QtQuick
 
-// The result of a bird game: title, four tiles, Play Again and Settings.
+// The result of an arena game (birds, sea animals): title, a line under it,
+// the best line from the progress store, a grid of figures and the Play Again
+// and Settings buttons, in the game's own artwork colours.
+//
+//   ResultCard {
+//       title: game.resultTitle; subtitle: "Your bird typing result"
+//       titleObjectName: "birdResultTitle"
+//       tiles: [ { caption: "Score", value: String(game.score), name: "resultScore" }, ... ]
+//       frameColor: BirdPalette.resultFrame; ...       // the game's colours
+//       onPlayAgain: screen.startGame(); onSettings: game.showMenu()
+//   }
+//
+// Each tile is named by its `name`, its figure by `name + "Value"`.
 Rectangle {
     id: card
 
-    property var game // BirdGame
-    property string fontFamily: "Padauk"
+    property string title
+    property string subtitle
+    property string titleObjectName
     // The round's best from the progress store; the line is left out while empty.
     property string bestLine
+    // { caption, value, name } each, two a row.
+    property var tiles: []
+    property string playAgainObjectName: "playAgainButton"
+    property string settingsObjectName: "settingsButton"
+    property string fontFamily: Theme.karenFont
+
+    property color frameColor
+    property color titleColor
+    property color textColor
+    property color tileColor
+    property color tileBorderColor
+    property color tileCaptionColor
+    property color tileValueColor
+    property color playAgainColor
+    property color buttonBorderColor
+    property color buttonFocusColor
+    property color settingsTextColor
+
     signal playAgain()
     signal settings()
 
@@ -15,7 +46,7 @@ Rectangle {
     radius: 24
     color: "white"
     border.width: 2
-    border.color: "#7DD3FC"
+    border.color: frameColor
 
     Column {
         id: column
@@ -28,11 +59,11 @@ Rectangle {
             width: parent.width
             spacing: 6
             Text {
-                objectName: "birdResultTitle"
+                objectName: card.titleObjectName
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: card.game ? card.game.resultTitle : ""
-                color: "#075985"
+                text: card.title
+                color: card.titleColor
                 font.family: card.fontFamily
                 font.pixelSize: 30
                 font.weight: Font.Black
@@ -42,8 +73,8 @@ Rectangle {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Your bird typing result"
-                color: "#0369A1"
+                text: card.subtitle
+                color: card.textColor
                 font.family: card.fontFamily
                 font.pixelSize: 14
                 Accessible.role: Accessible.StaticText
@@ -55,7 +86,7 @@ Rectangle {
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: card.bestLine
-                color: "#0369A1"
+                color: card.textColor
                 font.family: card.fontFamily
                 font.pixelSize: 14
                 Accessible.role: Accessible.StaticText
@@ -64,26 +95,21 @@ Rectangle {
         }
 
         Grid {
-            id: tiles
+            id: tileGrid
             width: parent.width
             columns: 2
             spacing: 12
             Repeater {
-                model: card.game ? [
-                    { caption: "Score", value: String(card.game.score), name: "resultScore" },
-                    { caption: "Best Combo", value: card.game.bestCombo + "x", name: "resultBestCombo" },
-                    { caption: "Missed Birds", value: String(card.game.missedBirds), name: "resultMissed" },
-                    { caption: "Mistakes", value: String(card.game.mistakes), name: "resultMistakes" }
-                ] : []
+                model: card.tiles
                 delegate: Rectangle {
                     required property var modelData
                     objectName: modelData.name
-                    width: (tiles.width - tiles.spacing) / 2
+                    width: (tileGrid.width - tileGrid.spacing) / 2
                     height: tileColumn.height + 24
                     radius: 16
-                    color: "#F0F9FF"
+                    color: card.tileColor
                     border.width: 1
-                    border.color: "#E0F2FE"
+                    border.color: card.tileBorderColor
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.caption + ": " + modelData.value
                     Column {
@@ -93,16 +119,17 @@ Rectangle {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.caption.toUpperCase()
-                            color: "#0284C7"
+                            color: card.tileCaptionColor
                             font.family: card.fontFamily
                             font.pixelSize: 12
                             font.bold: true
                             font.letterSpacing: 0.6
                         }
                         Text {
+                            objectName: modelData.name + "Value"
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.value
-                            color: "#075985"
+                            color: card.tileValueColor
                             font.family: card.fontFamily
                             font.pixelSize: 24
                             font.weight: Font.Black
@@ -116,22 +143,29 @@ Rectangle {
             id: buttons
             width: parent.width
             spacing: 12
-            BirdButton {
-                objectName: "playAgainButton"
+            GameButton {
+                objectName: card.playAgainObjectName
                 width: (buttons.width - buttons.spacing) / 2
-                label: "Play Again"
+                variant: GameButton.Outline
+                text: "Play Again"
                 fontFamily: card.fontFamily
-                fill: "#0EA5E9"
-                borderColor: "#0EA5E9"
+                fill: card.playAgainColor
+                borderColor: card.playAgainColor
+                focusBorderColor: card.buttonFocusColor
                 textColor: "white"
-                onActivated: card.playAgain()
+                onClicked: card.playAgain()
             }
-            BirdButton {
-                objectName: "settingsButton"
+            GameButton {
+                objectName: card.settingsObjectName
                 width: (buttons.width - buttons.spacing) / 2
-                label: "Settings"
+                variant: GameButton.Outline
+                text: "Settings"
                 fontFamily: card.fontFamily
-                onActivated: card.settings()
+                fill: "white"
+                borderColor: card.buttonBorderColor
+                focusBorderColor: card.buttonFocusColor
+                textColor: card.settingsTextColor
+                onClicked: card.settings()
             }
         }
     }

@@ -1,0 +1,45 @@
+pragma Singleton
+import QtQuick
+
+// The underwater game's artwork colours, the same in both themes: the sea's
+// cyans, the start and the status chips. The animals' own colours sit in
+// UnderwaterPictures.js with their drawings.
+QtObject {
+    readonly property color waterTop: "#77DDFF"
+    readonly property color waterMiddle: "#2EB9EC"
+    readonly property color waterBottom: "#168CC9"
+    readonly property color seaEdge: "#67E8F9"      // arena, menu card and result card outlines
+    readonly property color heading: "#164E63"      // menu heading and how-to lines
+    readonly property color deep: "#155E75"         // result title, tile values, chip ink, menu text
+    readonly property color text: "#0E7490"         // result lines, focus borders, loading line
+    readonly property color caption: "#0891B2"      // tile captions
+    readonly property color outline: "#A5F3FC"      // buttons, boxes, the status strip
+    readonly property color chosen: "#06B6D4"       // the chosen difficulty, Play Again, the time bar
+    readonly property color pale: "#ECFEFF"         // tiles, chips
+    readonly property color paleEdge: "#CFFAFE"     // tile borders, the time bar's track
+    readonly property color wordText: "#0F172A"
+    readonly property color targetEdge: "#FDE047"
+    readonly property color targetFill: "#FEF9C3"
+
+    readonly property color startFrom: "#22D3EE"
+    readonly property color startMiddle: "#38BDF8"
+    readonly property color startTo: "#60A5FA"
+    readonly property color startEdge: "#06B6D4"
+    readonly property color startFocus: "#0E7490"
+    readonly property color startText: "#083344"
+
+    readonly property color errorFill: "#FFF1F2"
+    readonly property color errorEdge: "#FECDD3"
+    readonly property color errorText: "#BE123C"
+
+    readonly property color hitInk: "#047857"
+    readonly property color hitFill: "#ECFDF5"
+    readonly property color missInk: "#BE123C"
+    readonly property color missFill: "#FFF1F2"
+    readonly property color comboInk: "#B45309"
+    readonly property color comboCaption: "#D97706"
+    readonly property color heartsInk: "#E11D48"
+    readonly property color heartsCaption: "#F43F5E"
+    readonly property color timeLow: "#FBBF24"
+    readonly property color timeCritical: "#F43F5E"
+}
