@@ -206,6 +206,8 @@ TEST(BirdUi, RoundEndsWithTheResultCardAndSettingsReturnsToTheMenu)
     ASSERT_NE(resultTitle, nullptr);
     EXPECT_EQ(resultTitle->property("text").toString(), game->property("resultTitle").toString());
     EXPECT_GT(game->property("score").toInt(), 0);
+    // The best line comes from the progress store's worker; the picture shows it.
+    EXPECT_EVENTUALLY(shown(app, "bestLine"));
     app.screenshot(QStringLiteral("bird_result_1400_dark"));
     app.setTheme(QStringLiteral("light"));
     app.screenshot(QStringLiteral("bird_result_1400_light"));
