@@ -13,7 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-7}
-ours=build/src/shell/tavimora-typing-tutor
+# TAVIMORA_PROGRAM measures another build of the program, e.g. a copy kept from before a change.
+ours=${TAVIMORA_PROGRAM:-build/src/shell/tavimora-typing-tutor}
 probe=build/bench/peers_probe
 peer=/usr/bin/tipp10
 
