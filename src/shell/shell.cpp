@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -24,6 +25,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -53,22 +55,61 @@ int fail(const QString &error)
     return 1;
 }
 
-QIcon windowIcon(const AssetStore &assets)
+// The window icon, drawn from its SVG whenever the window system asks for a size.
+// A QIcon of ready pixmaps would keep every size it was given (the 256 px one alone
+// a quarter of a megabyte) for the program's life, although the platform copies the
+// pixels into the window's icon property once, when the icon is set.
+class SvgWindowIcon final : public QIconEngine
 {
-    const AssetRead svg = assets.read(QStringLiteral("/images/icon.svg"));
-    if (!svg.ok)
-        return {};
-    QSvgRenderer renderer(svg.bytes);
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+public:
+    explicit SvgWindowIcon(QByteArray svg)
+        : svg_(std::move(svg))
+    {
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
+        QSvgRenderer renderer(svg_);
         QPainter p(&image);
         renderer.render(&p);
         p.end();
-        icon.addPixmap(QPixmap::fromImage(image));
+        return QPixmap::fromImage(std::move(image));
     }
-    return icon;
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(256, 256)};
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QIconEngine *clone() const override { return new SvgWindowIcon(svg_); }
+    QString key() const override { return QStringLiteral("tavimora-svg-window-icon"); }
+
+private:
+    QByteArray svg_;
+};
+
+QIcon windowIcon(const AssetStore &assets)
+{
+    AssetRead svg = assets.read(QStringLiteral("/images/icon.svg"));
+    if (!svg.ok)
+        return {};
+    return QIcon(new SvgWindowIcon(std::move(svg.bytes)));
 }
 
 // Without a GPU, OpenGL is emulated on the CPU by a rasteriser that costs about
