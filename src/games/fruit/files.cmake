@@ -6,6 +6,9 @@ list(APPEND GAME_SOURCES
 include_directories(${CMAKE_CURRENT_LIST_DIR})
 set(fruit_qml
   FruitGameScreen.qml
+  FruitMenuPanel.qml
+  FruitPlayPanel.qml
+  FruitResultPanel.qml
   FruitGradientBox.qml
   FruitTile.qml
   FruitSliceEffect.qml

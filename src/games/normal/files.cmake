@@ -15,6 +15,12 @@ set(normal_qml
   NormalPulse.qml
   NormalSmallButton.qml
   NormalTargetLine.qml
+  NormalTopBar.qml
+  NormalStatusLine.qml
+  NormalTypingPanel.qml
+  NormalTargetCard.qml
+  NormalInputCard.qml
+  NormalInputBox.qml
   NormalTimeBar.qml
   NormalToast.qml
 )
