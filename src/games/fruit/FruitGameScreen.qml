@@ -29,7 +29,7 @@ Item {
     }
 
     FrameAnimation {
-        running: game.gameState === "playing"
+        running: game.state === FruitGame.Playing
         onTriggered: game.advanceFrame(game.clockMs())
     }
 
@@ -64,7 +64,7 @@ Item {
 
             FruitMenuPanel {
                 objectName: "fruitMenu"
-                visible: game.gameState === "menu"
+                visible: game.state === FruitGame.Menu
                 anchors.fill: parent
                 game: game
                 narrow: screen.narrow
@@ -74,7 +74,7 @@ Item {
             FruitPlayPanel {
                 id: playView
                 objectName: "fruitPlayView"
-                visible: game.gameState === "playing"
+                visible: game.state === FruitGame.Playing
                 anchors { fill: parent; topMargin: 24; leftMargin: 28; rightMargin: 28; bottomMargin: 32 }
                 game: game
                 narrow: screen.narrow
@@ -82,7 +82,7 @@ Item {
 
             FruitResultPanel {
                 objectName: "fruitResult"
-                visible: game.gameState === "finished"
+                visible: game.state === FruitGame.Finished
                 anchors.fill: parent
                 game: game
                 bestLine: roundProgress.bestLine

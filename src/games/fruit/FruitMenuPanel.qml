@@ -113,7 +113,7 @@ Flickable {
                     Repeater {
                         model: ["Characters fly up from the bottom of the arena like fruits",
                                 "Type the correct key to \"slice\" a character before it falls",
-                                "Build combos for bonus points. Miss 5 and the game ends!"]
+                                "Build combos for bonus points. Miss " + menuView.game.maxLives + " and the game ends!"]
                         Row {
                             required property string modelData
                             required property int index

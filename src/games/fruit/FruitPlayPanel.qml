@@ -24,10 +24,10 @@ Item {
             id: timeBar
             readonly property real fill: Math.round(countersCard.width * playView.game.timePercent / 100)
             property real shown: fill
-            readonly property color fillColor: playView.game.timePercent > 30 ? "#5C7CFA"
-                                                                              : (playView.game.timePercent > 10 ? "#FBBF24" : "#EF4444")
+            readonly property color fillColor: playView.game.timeLevel === FruitGame.Normal ? "#5C7CFA"
+                                             : playView.game.timeLevel === FruitGame.Warning ? "#FBBF24" : "#EF4444"
             Behavior on shown {
-                enabled: playView.game.gameState === "playing"
+                enabled: playView.game.state === FruitGame.Playing
                 NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear }
             }
             width: parent.width
@@ -76,7 +76,7 @@ Item {
                 width: statsRow.cardWidth
                 label: "Time"
                 value: playView.game.timeLeft + "s"
-                valueColor: playView.game.timeLeft <= 10 ? "#EF4444" : Theme.textHeading
+                valueColor: playView.game.timeLow ? "#EF4444" : Theme.textHeading
             }
             FruitStatCard {
                 objectName: "fruitScore"
@@ -90,13 +90,14 @@ Item {
                 width: statsRow.cardWidth
                 label: "Combo"
                 value: playView.game.combo + "x"
-                valueColor: playView.game.combo >= 5 ? "#F59E0B" : Theme.textHeading
+                valueColor: playView.game.comboHot ? "#F59E0B" : Theme.textHeading
             }
             FruitStatCard {
                 objectName: "fruitLives"
                 width: statsRow.cardWidth
                 label: "Lives"
                 hearts: playView.game.lives
+                maxHearts: playView.game.maxLives
             }
             FruitStatCard {
                 objectName: "fruitTyped"

@@ -7,8 +7,11 @@ Item {
     id: tile
     // Set from the fruit list's roles when the tile is a Repeater's delegate.
     required property string character
-    required property color colorFrom
-    required property color colorTo
+    required property int colorIndex
+    // The eight tile colours the game draws from.
+    readonly property var gradients: [["#FB7185", "#E11D48"], ["#FBBF24", "#D97706"], ["#34D399", "#059669"],
+        ["#22D3EE", "#0891B2"], ["#A78BFA", "#7C3AED"], ["#F472B6", "#DB2777"], ["#60A5FA", "#2563EB"],
+        ["#FB923C", "#EA580C"]]
 
     implicitWidth: label.implicitWidth + 36
     implicitHeight: label.height + 16
@@ -35,8 +38,8 @@ Item {
         anchors.fill: parent
         anchors.margins: 1
         radius: 13
-        from: tile.colorFrom
-        to: tile.colorTo
+        from: tile.gradients[tile.colorIndex][0]
+        to: tile.gradients[tile.colorIndex][1]
     }
     // Drawn over the gradient's edge, which this smooth outline also hides.
     Rectangle {

@@ -13,6 +13,9 @@ Flickable {
     property int boxStart: -1
     property int boxLength: 0
     property int pixelSize: 16
+    // The colours of the runs' style classes.
+    readonly property string css: ".correct { color: #10b981 } .wrong { color: #ef4444; background-color: #fef2f2 }"
+        + " .highlight { color: #4263eb; font-weight: 600 } .pending { color: #94a3b8 }"
 
     contentWidth: width
     contentHeight: text.height
@@ -93,6 +96,6 @@ Flickable {
         wrapMode: TextEdit.Wrap
         font.family: Theme.karenFont
         font.pixelSize: view.pixelSize
-        text: view.html
+        text: "<style>" + view.css + "</style>" + view.html
     }
 }

@@ -107,7 +107,7 @@ Rectangle {
             width: parent.width
             height: 6
             percent: topBar.game.timeBarPercent
-            tone: topBar.game.timeBarTone
+            level: topBar.game.timeLevel
         }
     }
 }
