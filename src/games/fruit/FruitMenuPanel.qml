@@ -9,8 +9,6 @@ Flickable {
     required property FruitGame game
     required property bool narrow
     signal startRequested()
-
-    readonly property var difficultyColors: ({ "easy": "#10B981", "medium": "#F59E0B", "hard": "#F43F5E" })
     contentWidth: width
     contentHeight: menuColumn.height + 24 + 32
     QQC.ScrollBar.vertical: ThinScrollBar {}
@@ -48,7 +46,7 @@ Flickable {
                             width: (settingsColumn.width - 24) / 3
                             text: modelData.label
                             selected: menuView.game.difficulty === modelData.key
-                            selectedColor: menuView.difficultyColors[modelData.key]
+                            selectedColor: FruitPalette.difficultyColors[modelData.key]
                             onActivated: menuView.game.selectDifficulty(modelData.key)
                         }
                     }
@@ -74,7 +72,7 @@ Flickable {
                             width: (speedGrid.width - (speedGrid.columns - 1) * 12) / speedGrid.columns
                             text: modelData.label
                             selected: menuView.game.speed === modelData.key
-                            selectedColor: "#5C7CFA"
+                            selectedColor: FruitPalette.speedColor
                             onActivated: menuView.game.selectSpeed(modelData.key)
                         }
                     }
@@ -123,14 +121,14 @@ Flickable {
                                 width: 32
                                 height: 32
                                 radius: 8
-                                color: "#F0F4FF"
+                                color: FruitPalette.accentWash
                                 Text {
                                     anchors.centerIn: parent
                                     text: index + 1
                                     font.family: Theme.karenFont
                                     font.pixelSize: 14
                                     font.bold: true
-                                    color: "#4C6EF5"
+                                    color: FruitPalette.accent
                                 }
                             }
                             Text {

@@ -24,8 +24,7 @@ Item {
             id: timeBar
             readonly property real fill: Math.round(countersCard.width * playView.game.timePercent / 100)
             property real shown: fill
-            readonly property color fillColor: playView.game.timeLevel === FruitGame.Normal ? "#5C7CFA"
-                                             : playView.game.timeLevel === FruitGame.Warning ? "#FBBF24" : "#EF4444"
+            readonly property color fillColor: FruitPalette.timeBarColors[playView.game.timeLevel]
             Behavior on shown {
                 enabled: playView.game.state === FruitGame.Playing
                 NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear }
@@ -76,21 +75,21 @@ Item {
                 width: statsRow.cardWidth
                 label: "Time"
                 value: playView.game.timeLeft + "s"
-                valueColor: playView.game.timeLow ? "#EF4444" : Theme.textHeading
+                valueColor: playView.game.timeLow ? FruitPalette.danger : Theme.textHeading
             }
             FruitStatCard {
                 objectName: "fruitScore"
                 width: statsRow.cardWidth
                 label: "Score"
                 value: playView.game.score
-                valueColor: "#4C6EF5"
+                valueColor: FruitPalette.accent
             }
             FruitStatCard {
                 objectName: "fruitCombo"
                 width: statsRow.cardWidth
                 label: "Combo"
                 value: playView.game.combo + "x"
-                valueColor: playView.game.comboHot ? "#F59E0B" : Theme.textHeading
+                valueColor: playView.game.comboHot ? FruitPalette.comboHot : Theme.textHeading
             }
             FruitStatCard {
                 objectName: "fruitLives"
@@ -117,11 +116,11 @@ Item {
         height: Math.max(playView.narrow ? 240 : 280, playView.height - countersCard.height - 16)
         radius: 20
         border.width: 2
-        border.color: "#334155"
+        border.color: FruitPalette.arenaBorder
         gradient: Gradient {
-            GradientStop { position: 0; color: "#0F172A" }
-            GradientStop { position: 0.4; color: "#1E293B" }
-            GradientStop { position: 1; color: "#334155" }
+            GradientStop { position: 0; color: FruitPalette.arenaTop }
+            GradientStop { position: 0.4; color: FruitPalette.arenaMiddle }
+            GradientStop { position: 1; color: FruitPalette.arenaBottom }
         }
         Accessible.role: Accessible.Graphic
         Accessible.name: "Arena"
@@ -142,7 +141,7 @@ Item {
                     width: 4
                     height: 4
                     radius: 2
-                    color: "white"
+                    color: FruitPalette.star
                     opacity: 0.2
                 }
             }

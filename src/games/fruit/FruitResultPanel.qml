@@ -36,13 +36,13 @@ Flickable {
                 width: 64
                 height: 64
                 radius: 16
-                color: "#F0F4FF"
+                color: FruitPalette.accentWash
                 Shape {
                     anchors.centerIn: parent
                     width: 32
                     height: 32
                     ShapePath {
-                        strokeColor: "#4C6EF5"
+                        strokeColor: FruitPalette.accent
                         strokeWidth: 2
                         fillColor: "transparent"
                         joinStyle: ShapePath.RoundJoin
@@ -101,10 +101,10 @@ Flickable {
                 columnSpacing: 12
                 rowSpacing: 12
                 readonly property real cardWidth: (width - 12) / 2
-                FruitStatCard { objectName: "fruitResultScore"; width: resultGrid.cardWidth; label: "Score"; value: resultView.game.score; valueColor: "#4C6EF5" }
+                FruitStatCard { objectName: "fruitResultScore"; width: resultGrid.cardWidth; label: "Score"; value: resultView.game.score; valueColor: FruitPalette.accent }
                 FruitStatCard { objectName: "fruitResultMaxCombo"; width: resultGrid.cardWidth; label: "Max Combo"; value: resultView.game.maxCombo + "x" }
-                FruitStatCard { objectName: "fruitResultSliced"; width: resultGrid.cardWidth; label: "Sliced"; value: resultView.game.sliced; valueColor: "#10B981" }
-                FruitStatCard { objectName: "fruitResultMissed"; width: resultGrid.cardWidth; label: "Missed"; value: resultView.game.missed; valueColor: "#EF4444" }
+                FruitStatCard { objectName: "fruitResultSliced"; width: resultGrid.cardWidth; label: "Sliced"; value: resultView.game.sliced; valueColor: FruitPalette.success }
+                FruitStatCard { objectName: "fruitResultMissed"; width: resultGrid.cardWidth; label: "Missed"; value: resultView.game.missed; valueColor: FruitPalette.danger }
             }
             Row {
                 width: parent.width

@@ -66,7 +66,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2665"
                     font.pixelSize: 14
-                    color: "#EF4444"
+                    color: FruitPalette.heart
                     opacity: index < card.hearts ? 1 : 0.2
                 }
             }

@@ -8,10 +8,6 @@ Item {
     // Set from the fruit list's roles when the tile is a Repeater's delegate.
     required property string character
     required property int colorIndex
-    // The eight tile colours the game draws from.
-    readonly property var gradients: [["#FB7185", "#E11D48"], ["#FBBF24", "#D97706"], ["#34D399", "#059669"],
-        ["#22D3EE", "#0891B2"], ["#A78BFA", "#7C3AED"], ["#F472B6", "#DB2777"], ["#60A5FA", "#2563EB"],
-        ["#FB923C", "#EA580C"]]
 
     implicitWidth: label.implicitWidth + 36
     implicitHeight: label.height + 16
@@ -31,15 +27,15 @@ Item {
             anchors.fill: parent
             anchors.margins: -modelData
             radius: 14 + modelData
-            color: Qt.rgba(76 / 255, 110 / 255, 245 / 255, modelData > 8 ? 0.035 : 0.05)
+            color: FruitPalette.tileGlow(modelData > 8)
         }
     }
     FruitGradientBox {
         anchors.fill: parent
         anchors.margins: 1
         radius: 13
-        from: tile.gradients[tile.colorIndex][0]
-        to: tile.gradients[tile.colorIndex][1]
+        from: FruitPalette.tileGradients[tile.colorIndex][0]
+        to: FruitPalette.tileGradients[tile.colorIndex][1]
     }
     // Drawn over the gradient's edge, which this smooth outline also hides.
     Rectangle {
@@ -47,13 +43,13 @@ Item {
         radius: 14
         color: "transparent"
         border.width: 2
-        border.color: Qt.rgba(1, 1, 1, 0.3)
+        border.color: FruitPalette.tileOutline
     }
     Text {
         id: label
         anchors.centerIn: parent
         text: tile.character
-        color: "white"
+        color: FruitPalette.inkOnColour
         font.family: Theme.karenFont
         font.pixelSize: 22
         font.bold: true

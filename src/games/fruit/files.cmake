@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
 include_directories(${CMAKE_CURRENT_LIST_DIR})
 set(fruit_qml
   FruitGameScreen.qml
+  FruitPalette.qml
   FruitMenuPanel.qml
   FruitPlayPanel.qml
   FruitResultPanel.qml
@@ -24,3 +25,5 @@ foreach(qml IN LISTS fruit_qml)
   set_source_files_properties(fruit/${qml} PROPERTIES QT_RESOURCE_ALIAS ${qml})
   list(APPEND GAME_QML_FILES fruit/${qml})
 endforeach()
+# The game's colours, one object for every file of the game.
+set_source_files_properties(fruit/FruitPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

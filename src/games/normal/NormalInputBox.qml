@@ -28,7 +28,7 @@ Item {
     Rectangle {
         anchors { fill: parent; margins: -4 }
         radius: 16
-        color: inputBox.game.wrongKey ? "#fee2e2" : "#dbe4ff"
+        color: inputBox.game.wrongKey ? NormalPalette.dangerRing : NormalPalette.focusRing
         visible: input.activeFocus
     }
     Rectangle {
@@ -37,8 +37,8 @@ Item {
         radius: 12
         color: Theme.bgSurface50
         border.width: 2
-        border.color: inputBox.game.wrongKey ? "#ef4444"
-                                             : input.activeFocus ? "#748ffc" : Theme.borderSurface200
+        border.color: inputBox.game.wrongKey ? NormalPalette.danger
+                                             : input.activeFocus ? NormalPalette.focusBorder : Theme.borderSurface200
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
 
@@ -75,8 +75,8 @@ Item {
             font.pixelSize: inputBox.from768 ? 18 : inputBox.from640 ? 16 : 14
             color: Theme.textPrimary
             selectByMouse: true
-            selectionColor: "#bac8ff"
-            selectedTextColor: "#0f172a"
+            selectionColor: NormalPalette.selection
+            selectedTextColor: NormalPalette.selectedText
             activeFocusOnTab: true
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             Accessible.role: Accessible.EditableText

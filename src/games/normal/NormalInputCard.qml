@@ -90,7 +90,7 @@ SharedCard {
                 kind: "check"
                 size: 16
                 strokeWidth: 2.5
-                color: "#10b981"
+                color: NormalPalette.success
             }
             Text {
                 objectName: "helpText"
@@ -99,7 +99,7 @@ SharedCard {
                 font.family: Theme.karenFont
                 font.pixelSize: 14
                 font.weight: Font.Medium
-                color: inputCard.game.textComplete ? "#10b981" : "#94a3b8"
+                color: inputCard.game.textComplete ? NormalPalette.success : NormalPalette.quiet
             }
         }
     }

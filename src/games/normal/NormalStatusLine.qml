@@ -12,7 +12,7 @@ Row {
     readonly property string message: status.running ? "Type the highlighted text as fast as possible."
                                                      : status.finished ? "Round finished! Check your results above."
                                                      : "Press Start Game to begin a 60-second challenge."
-    readonly property color ink: status.running ? "#4c6ef5" : status.finished ? "#10b981" : "#94a3b8"
+    readonly property color ink: status.running ? NormalPalette.accent : status.finished ? NormalPalette.success : NormalPalette.quiet
     Accessible.role: Accessible.StaticText
     Accessible.name: message
 
@@ -23,7 +23,7 @@ Row {
         width: 6
         height: 6
         radius: 3
-        color: "#4c6ef5"
+        color: NormalPalette.accent
     }
     NormalPulse { target: statusDot }
     NormalIcon {
@@ -32,7 +32,7 @@ Row {
         kind: "check"
         size: 16
         strokeWidth: 2.5
-        color: "#10b981"
+        color: NormalPalette.success
     }
     Text {
         objectName: "statusText"

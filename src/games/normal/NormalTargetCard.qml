@@ -33,7 +33,7 @@ SharedCard {
                     width: 8
                     height: 8
                     radius: 4
-                    color: "#5c7cfa"
+                    color: NormalPalette.accentSoft
                 }
                 NormalPulse { target: targetDot }
                 Text {
@@ -43,7 +43,7 @@ SharedCard {
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     font.letterSpacing: 1.2
-                    color: "#94a3b8"
+                    color: NormalPalette.quiet
                     Accessible.role: Accessible.Heading
                     Accessible.name: "Target Text"
                 }
@@ -113,8 +113,8 @@ SharedCard {
                     Behavior on width { NumberAnimation { duration: 300 * Theme.durationScale; easing.type: Easing.OutCubic } }
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: targetCard.game.textComplete ? "#34d399" : "#748ffc" }
-                        GradientStop { position: 1; color: targetCard.game.textComplete ? "#10b981" : "#4c6ef5" }
+                        GradientStop { position: 0; color: targetCard.game.textComplete ? NormalPalette.successLight : NormalPalette.progressFrom }
+                        GradientStop { position: 1; color: targetCard.game.textComplete ? NormalPalette.success : NormalPalette.progressTo }
                     }
                 }
             }
@@ -127,7 +127,7 @@ SharedCard {
                 font.family: Theme.karenFont
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: "#94a3b8"
+                color: NormalPalette.quiet
             }
         }
     }

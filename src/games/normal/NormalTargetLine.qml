@@ -13,9 +13,6 @@ Flickable {
     property int boxStart: -1
     property int boxLength: 0
     property int pixelSize: 16
-    // The colours of the runs' style classes.
-    readonly property string css: ".correct { color: #10b981 } .wrong { color: #ef4444; background-color: #fef2f2 }"
-        + " .highlight { color: #4263eb; font-weight: 600 } .pending { color: #94a3b8 }"
 
     contentWidth: width
     contentHeight: text.height
@@ -62,11 +59,11 @@ Flickable {
         width: (last.y === first.y && last.x > first.x ? last.x - first.x : metrics.advanceWidth) + 4
         height: first.height
         radius: 4
-        color: "#dbe4ff"
+        color: NormalPalette.highlightBox
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 2
-            color: "#748ffc"
+            color: NormalPalette.highlightLine
         }
         TextMetrics {
             id: metrics
@@ -96,6 +93,6 @@ Flickable {
         wrapMode: TextEdit.Wrap
         font.family: Theme.karenFont
         font.pixelSize: view.pixelSize
-        text: "<style>" + view.css + "</style>" + view.html
+        text: "<style>" + NormalPalette.targetLineCss + "</style>" + view.html
     }
 }

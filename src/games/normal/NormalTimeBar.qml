@@ -21,7 +21,7 @@ Rectangle {
         radius: parent.radius
         width: parent.width * bar.percent / 100
         visible: width > 0.5
-        color: bar.level === NormalGame.Normal ? "#5c7cfa" : bar.level === NormalGame.Warning ? "#fbbf24" : "#ef4444"
+        color: NormalPalette.timeBarColors[bar.level]
         Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
     }
 }

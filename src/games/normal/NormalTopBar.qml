@@ -73,7 +73,7 @@ Rectangle {
                     caption: "Time"
                     value: topBar.game.timeLeft + "s"
                     widestValue: "00s"
-                    valueColor: topBar.game.timeLow ? "#ef4444" : Theme.textSurface900
+                    valueColor: topBar.game.timeLow ? NormalPalette.danger : Theme.textSurface900
                 }
                 NormalChip {
                     objectName: "scoreChip"
@@ -82,7 +82,7 @@ Rectangle {
                     caption: "Score"
                     value: topBar.game.score
                     widestValue: "000"
-                    valueColor: "#4c6ef5"
+                    valueColor: NormalPalette.accent
                 }
                 NormalChip {
                     objectName: "completedChip"

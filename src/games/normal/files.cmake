@@ -8,6 +8,7 @@ list(APPEND GAME_SOURCES
 # where the app frame looks for the screen.
 set(normal_qml
   NormalGameScreen.qml
+  NormalPalette.qml
   NormalActionButton.qml
   NormalChip.qml
   NormalIcon.qml
@@ -30,3 +31,5 @@ foreach(qml IN LISTS normal_qml)
 endforeach()
 # The generated QML type registration includes the headers by file name alone.
 include_directories(${CMAKE_CURRENT_LIST_DIR})
+# The game's colours, one object for every file of the game.
+set_source_files_properties(normal/NormalPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

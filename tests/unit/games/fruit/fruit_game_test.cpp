@@ -690,6 +690,29 @@ TEST_F(FruitGameTest, ClockEndsTheGameAfter60TicksWithTimesUp)
     EXPECT_EQ(game->lives(), 5);
 }
 
+TEST_F(FruitGameTest, TimeFigureAndBarChangeColourAtTheirOwnThresholds)
+{
+    start();
+    firstFrame({kKa});
+    struct Step {
+        int timeLeft;
+        bool low;
+        FruitGame::TimeLevel level;
+    };
+    using enum FruitGame::TimeLevel;
+    // The bar goes by per cent (above 30, above 10), the figure by seconds.
+    const Step steps[] = {{19, false, Normal}, {18, false, Warning}, {11, false, Warning}, {10, true, Warning},
+                          {7, true, Warning},  {6, true, Danger},    {1, true, Danger}};
+    EXPECT_EQ(game->timeLevel(), Normal);
+    EXPECT_FALSE(game->timeLow());
+    for (const Step &s : steps) {
+        clock.advance(qint64(game->timeLeft() - s.timeLeft) * 1000);
+        ASSERT_EQ(game->timeLeft(), s.timeLeft);
+        EXPECT_EQ(game->timeLow(), s.low) << s.timeLeft;
+        EXPECT_EQ(game->timeLevel(), s.level) << s.timeLeft;
+    }
+}
+
 TEST_F(FruitGameTest, StarsArePlacedOnceFromTheFirstDraws)
 {
     ASSERT_EQ(game->starPoints().size(), 30u);
