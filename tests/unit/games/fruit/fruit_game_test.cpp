@@ -713,6 +713,23 @@ TEST_F(FruitGameTest, TimeFigureAndBarChangeColourAtTheirOwnThresholds)
     }
 }
 
+TEST_F(FruitGameTest, TheComboBadgeShowsFromThreeAndTheComboTurnsHotFromFive)
+{
+    start();
+    firstFrame({kHsa});
+    for (int i = 0; i < 5; ++i)
+        throwNow({kHsa});
+    EXPECT_FALSE(game->comboBadgeShown());
+    EXPECT_FALSE(game->comboHot());
+    for (int combo = 1; combo <= 6; ++combo) {
+        ASSERT_TRUE(key("q"));
+        ASSERT_EQ(game->combo(), combo);
+        EXPECT_EQ(game->comboBadgeShown(), combo >= 3) << combo;
+        EXPECT_EQ(game->comboHot(), combo >= 5) << combo;
+    }
+    EXPECT_EQ(game->maxLives(), 5);
+}
+
 TEST_F(FruitGameTest, StarsArePlacedOnceFromTheFirstDraws)
 {
     ASSERT_EQ(game->starPoints().size(), 30u);
