@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as QQC
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Fruit
+import Tavimora.Ui
 
 // The menu: difficulty and speed, how to play, and the start button.
 Flickable {

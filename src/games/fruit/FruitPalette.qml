@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The fruit game's colours. The arena is dark in both themes; the brand blue,
 // green and red come from Theme, the fruits' and the badges' colours are the

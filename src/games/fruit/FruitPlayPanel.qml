@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Fruit
+import Tavimora.Ui
 
 // The play screen: the counters card with the time bar along its top, and the
 // dark arena the fruits fly through.

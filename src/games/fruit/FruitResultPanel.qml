@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Fruit
+import Tavimora.Ui
 
 // The result card: the title, the best line, the round's figures, and the
 // ways on.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A caption in capitals over a value. With `hearts` set (0 to maxHearts) the
 // value is a row of maxHearts hearts, as many of them full as there are lives.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Normal
+import Tavimora.Ui
 
 // The box the learner types in. The game judges the keys it takes from the
 // window; the rest type into the box, whose edits the game maps back.

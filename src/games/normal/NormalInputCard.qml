@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Normal
+import Tavimora.Ui
 
 // The card under the keyboard: the input box with its copy and clear buttons,
 // and the help line.

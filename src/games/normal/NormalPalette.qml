@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The normal game's colours, the same in both themes: the brand blues and the
 // green and red come from Theme, the rest are the game's own. Levels the game

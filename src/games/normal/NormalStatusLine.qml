@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The line under the top bar: what to do now, with a pulsing dot while a round
 // runs and a tick once it has finished.

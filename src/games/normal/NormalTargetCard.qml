@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Normal
+import Tavimora.Ui
 
 // The card of the text to type: its caption and running figures, the target
 // line, and the progress through the text.

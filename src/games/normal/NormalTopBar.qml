@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Normal
+import Tavimora.Ui
 
 // The top bar: back button and title, the round's figures and its button,
 // then the time bar along the bottom.

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavimora.Keyboard
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Normal
+import Tavimora.Ui
 
 // The typing panel of a running round: the target card, the on-screen
 // keyboard in the room left between the cards, and the input card.
