@@ -391,8 +391,8 @@ class Fruit final : public ScreenModel {
 public:
     Fruit(Scheduler &s, RandomSource &r) : m_(&s, &r)
     {
-        QObject::connect(&m_, &FruitGame::gameStateChanged,
-                         [this] { finished_ += m_.gameState() == QLatin1String("finished"); });
+        QObject::connect(&m_, &FruitGame::stateChanged,
+                         [this] { finished_ += m_.state() == FruitGame::State::Finished; });
     }
     const char *name() const override { return "fruit"; }
     void key(const QString &k) override { m_.handleKey(k); }
@@ -417,7 +417,7 @@ public:
     void frame(double t) override { m_.advanceFrame(t); }
     void resize(double, double h) override { m_.measureArena(h); }
     void other(int, const QString &) override { m_.throwFruit(); }
-    bool inRound() const override { return m_.gameState() == QLatin1String("playing"); }
+    bool inRound() const override { return m_.state() == FruitGame::State::Playing; }
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {
@@ -429,7 +429,7 @@ public:
         RULE(m_.arenaHeight() >= FruitGame::kMinArenaHeight);
         for (const fruit::Fruit &f : m_.fruitList())
             RULE(isFinite(f.x) && isFinite(f.y) && isFinite(f.vx) && isFinite(f.vy));
-        RULE(m_.gameState() != QLatin1String("finished") || m_.timeLeft() == 0 || m_.lives() == 0);
+        RULE(m_.state() != FruitGame::State::Finished || m_.timeLeft() == 0 || m_.lives() == 0);
     }
 
 private:

@@ -33,7 +33,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: button.text
-        color: button.selected ? "white" : Theme.textSurface500
+        color: button.selected ? FruitPalette.inkOnColour : Theme.textSurface500
         font.family: Theme.karenFont
         font.pixelSize: 14
         font.weight: Font.DemiBold

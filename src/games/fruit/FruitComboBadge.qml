@@ -17,25 +17,25 @@ Item {
         x: 2; y: 8
         width: pill.width - 4; height: pill.height
         radius: height / 2
-        color: Qt.rgba(0, 0, 0, 0.08)
+        color: FruitPalette.comboShadowWide
     }
     Rectangle {
         x: 0; y: 4
         width: pill.width; height: pill.height
         radius: height / 2
-        color: Qt.rgba(0, 0, 0, 0.10)
+        color: FruitPalette.comboShadowTight
     }
     Rectangle {
         id: pill
         width: label.implicitWidth + 32
         height: label.implicitHeight + 12
         radius: height / 2
-        color: Qt.rgba(245 / 255, 158 / 255, 11 / 255, 0.9)
+        color: FruitPalette.comboBadge
         Text {
             id: label
             anchors.centerIn: parent
             text: badge.combo + "x COMBO!"
-            color: "white"
+            color: FruitPalette.inkOnColour
             font.family: Theme.karenFont
             font.pixelSize: 14
             font.bold: true

@@ -28,7 +28,7 @@ Item {
         width: parent.width + 4
         height: parent.height
         radius: 12
-        color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, tap.pressed ? 0.10 : (button.raised ? 0.16 : 0.12))
+        color: FruitPalette.buttonShadow(tap.pressed ? 0.10 : (button.raised ? 0.16 : 0.12))
         Behavior on y { NumberAnimation { duration: Theme.fastChange } }
     }
     Rectangle {
@@ -37,7 +37,7 @@ Item {
         width: parent.width
         height: parent.height
         radius: 11
-        color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, tap.pressed ? 0.10 : (button.raised ? 0.19 : 0.13))
+        color: FruitPalette.buttonShadow(tap.pressed ? 0.10 : (button.raised ? 0.19 : 0.13))
     }
     Rectangle {
         id: face
@@ -52,7 +52,7 @@ Item {
             GradientStop { position: 1; color: button.raised ? Theme.brand600 : Theme.brand500 }
         }
         border.width: button.activeFocus ? 2 : 0
-        border.color: Qt.rgba(1, 1, 1, 0.7)
+        border.color: FruitPalette.buttonEdge
 
         Row {
             id: row
@@ -79,14 +79,14 @@ Item {
                         rotation: 45
                         antialiasing: true
                         radius: 1
-                        color: "white"
+                        color: FruitPalette.inkOnColour
                     }
                 }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
-                color: "white"
+                color: FruitPalette.inkOnColour
                 font.family: Theme.karenFont
                 font.pixelSize: 14
                 font.weight: Font.DemiBold

@@ -12,7 +12,7 @@ Rectangle {
     radius: 10
     color: hover.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
     border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? Theme.brand600 : (Theme.dark ? "#334155" : "transparent")
+    border.color: activeFocus ? Theme.brand600 : (Theme.dark ? FruitPalette.secondaryDarkBorder : "transparent")
     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
 
     activeFocusOnTab: true

@@ -22,7 +22,7 @@ Item {
         x: 0
         y: 2
         text: effect.character
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: FruitPalette.sliceShade
         font: label.font
         lineHeightMode: Text.FixedHeight
         lineHeight: 36
@@ -31,7 +31,7 @@ Item {
     Text {
         id: label
         text: effect.character
-        color: "#FDE047"
+        color: FruitPalette.sliceStreak
         font.family: Theme.karenFont
         font.pixelSize: 30
         font.bold: true
@@ -50,7 +50,7 @@ Item {
             width: 6
             height: 6
             radius: 3
-            color: "#FDE047"
+            color: FruitPalette.sliceStreak
             transform: Translate { id: flight }
             ParallelAnimation {
                 running: true

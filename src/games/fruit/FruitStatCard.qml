@@ -1,14 +1,15 @@
 import QtQuick
 import Tavimora.Ui
 
-// A caption in capitals over a value. With `hearts` set (0 to 5) the value is
-// five hearts, as many of them full as there are lives.
+// A caption in capitals over a value. With `hearts` set (0 to maxHearts) the
+// value is a row of maxHearts hearts, as many of them full as there are lives.
 Rectangle {
     id: card
     property string label
     property string value
     property color valueColor: Theme.textHeading
     property int hearts: -1
+    property int maxHearts: 0
 
     implicitHeight: column.implicitHeight + 28
     radius: 12
@@ -19,7 +20,7 @@ Rectangle {
         GradientStop { position: 1; color: Theme.statCardTo }
     }
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + ": " + (hearts >= 0 ? hearts + " of 5 lives" : value)
+    Accessible.name: label + ": " + (hearts >= 0 ? hearts + " of " + maxHearts + " lives" : value)
 
     Column {
         id: column
@@ -59,13 +60,13 @@ Rectangle {
             height: 30
             spacing: 2
             Repeater {
-                model: 5
+                model: card.maxHearts
                 Text {
                     required property int index
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2665"
                     font.pixelSize: 14
-                    color: "#EF4444"
+                    color: FruitPalette.heart
                     opacity: index < card.hearts ? 1 : 0.2
                 }
             }

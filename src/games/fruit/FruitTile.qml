@@ -7,8 +7,7 @@ Item {
     id: tile
     // Set from the fruit list's roles when the tile is a Repeater's delegate.
     required property string character
-    required property color colorFrom
-    required property color colorTo
+    required property int colorIndex
 
     implicitWidth: label.implicitWidth + 36
     implicitHeight: label.height + 16
@@ -28,15 +27,15 @@ Item {
             anchors.fill: parent
             anchors.margins: -modelData
             radius: 14 + modelData
-            color: Qt.rgba(76 / 255, 110 / 255, 245 / 255, modelData > 8 ? 0.035 : 0.05)
+            color: FruitPalette.tileGlow(modelData > 8)
         }
     }
     FruitGradientBox {
         anchors.fill: parent
         anchors.margins: 1
         radius: 13
-        from: tile.colorFrom
-        to: tile.colorTo
+        from: FruitPalette.tileGradients[tile.colorIndex][0]
+        to: FruitPalette.tileGradients[tile.colorIndex][1]
     }
     // Drawn over the gradient's edge, which this smooth outline also hides.
     Rectangle {
@@ -44,13 +43,13 @@ Item {
         radius: 14
         color: "transparent"
         border.width: 2
-        border.color: Qt.rgba(1, 1, 1, 0.3)
+        border.color: FruitPalette.tileOutline
     }
     Text {
         id: label
         anchors.centerIn: parent
         text: tile.character
-        color: "white"
+        color: FruitPalette.inkOnColour
         font.family: Theme.karenFont
         font.pixelSize: 22
         font.bold: true

@@ -21,10 +21,6 @@ bool isIgnoredKey(const QString &key)
         || key == QLatin1String("Alt") || key == QLatin1String("Meta");
 }
 
-const QString kMenu = QStringLiteral("menu");
-const QString kPlaying = QStringLiteral("playing");
-const QString kFinished = QStringLiteral("finished");
-
 } // namespace
 
 FruitGame::FruitGame(QObject *parent)
@@ -128,6 +124,12 @@ int FruitGame::timePercent() const
     return (200 * timeLeft_ + kGameSeconds) / (2 * kGameSeconds);
 }
 
+FruitGame::TimeLevel FruitGame::timeLevel() const
+{
+    const int p = timePercent();
+    return p > 30 ? TimeLevel::Normal : p > 10 ? TimeLevel::Warning : TimeLevel::Danger;
+}
+
 void FruitGame::selectDifficulty(const QString &key)
 {
     if (key == difficulty_ || !fruit::findFruitDifficulty(key))
@@ -179,14 +181,14 @@ void FruitGame::startGame()
     emit statsChanged();
     emit timeLeftChanged();
     emit fruitCountChanged();
-    setState(kPlaying);
+    setState(State::Playing);
 }
 
 void FruitGame::openMenu()
 {
-    if (state_ == kPlaying)
+    if (state_ == State::Playing)
         return;
-    setState(kMenu);
+    setState(State::Menu);
 }
 
 void FruitGame::measureArena(double innerHeight)
@@ -217,7 +219,7 @@ void FruitGame::throwFruit()
 
     fruit::Fruit f;
     f.character = pool[std::size_t(pick(poolSize))];
-    f.colorIndex = pick(int(fruit::fruitColors().size()));
+    f.colorIndex = pick(fruit::kFruitColorCount);
     f.x = 10 + 80 * random_->next();
     f.y = arenaHeight_ + kThrowBelowPx;
     f.vx = (random_->next() - 0.5) * 1.5;
@@ -229,7 +231,7 @@ void FruitGame::throwFruit()
 
 void FruitGame::advanceFrame(double timestampMs)
 {
-    if (state_ != kPlaying)
+    if (state_ != State::Playing)
         return;
 
     // A stalled frame (a busy machine, a hidden window) moves the fruits by at
@@ -294,7 +296,7 @@ bool FruitGame::beginsSomeFruit(const QString &text) const
 
 bool FruitGame::handleKey(const QString &keyValue)
 {
-    if (state_ != kPlaying || isIgnoredKey(keyValue))
+    if (state_ != State::Playing || isIgnoredKey(keyValue))
         return false;
 
     // No case folding: the layout gives Q and q different letters.
@@ -368,14 +370,14 @@ void FruitGame::clockTick()
 
 void FruitGame::finish()
 {
-    if (state_ != kPlaying)
+    if (state_ != State::Playing)
         return;
     // The frame ticks and keys stop with the state; effect removals and the
     // typed-display clear run out as usual.
     scheduler_->cancel(clockTimer_);
     clockTimer_ = Scheduler::kNoTimer;
     prefix_.clear();
-    setState(kFinished);
+    setState(State::Finished);
     // Best scores are kept per difficulty; the speed only paces the throws.
     emit roundFinished(finishedRound(QStringLiteral("fruit"), gameDifficulty_, score_,
                                      scheduler_->nowMs() - gameStartedMs_,
@@ -393,12 +395,12 @@ void FruitGame::setTyped(const QString &typed)
     emit typedDisplayChanged();
 }
 
-void FruitGame::setState(const QString &state)
+void FruitGame::setState(State state)
 {
     if (state == state_)
         return;
     state_ = state;
-    emit gameStateChanged();
+    emit stateChanged();
 }
 
 } // namespace tavimora

@@ -33,6 +33,15 @@ class FruitGame : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    enum class State { Menu, Playing, Finished };
+    Q_ENUM(State)
+    // The time bar's colour: above 30 % of the time left, above 10 %, below.
+    enum class TimeLevel { Normal, Warning, Danger };
+    Q_ENUM(TimeLevel)
+
+private:
+
     Q_PROPERTY(QVariantList difficultyOptions READ difficultyOptions CONSTANT FINAL)
     Q_PROPERTY(QVariantList speedOptions READ speedOptions CONSTANT FINAL)
     Q_PROPERTY(QString difficulty READ difficulty WRITE selectDifficulty NOTIFY settingsChanged FINAL)
@@ -41,18 +50,22 @@ class FruitGame : public QObject {
     Q_PROPERTY(QString speedDescription READ speedDescription NOTIFY settingsChanged FINAL)
     Q_PROPERTY(int throwIntervalMs READ throwIntervalMs NOTIFY settingsChanged FINAL)
 
-    Q_PROPERTY(QString gameState READ gameState NOTIFY gameStateChanged FINAL)
-    Q_PROPERTY(QString resultTitle READ resultTitle NOTIFY gameStateChanged FINAL)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString resultTitle READ resultTitle NOTIFY stateChanged FINAL)
 
     Q_PROPERTY(int score READ score NOTIFY statsChanged FINAL)
     Q_PROPERTY(int combo READ combo NOTIFY statsChanged FINAL)
     Q_PROPERTY(bool comboBadgeShown READ comboBadgeShown NOTIFY statsChanged FINAL)
+    Q_PROPERTY(bool comboHot READ comboHot NOTIFY statsChanged FINAL)
     Q_PROPERTY(int maxCombo READ maxCombo NOTIFY statsChanged FINAL)
     Q_PROPERTY(int missed READ missed NOTIFY statsChanged FINAL)
     Q_PROPERTY(int lives READ lives NOTIFY statsChanged FINAL)
+    Q_PROPERTY(int maxLives READ maxLives CONSTANT FINAL)
     Q_PROPERTY(int sliced READ sliced NOTIFY statsChanged FINAL)
     Q_PROPERTY(int timeLeft READ timeLeft NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int timePercent READ timePercent NOTIFY timeLeftChanged FINAL)
+    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
+    Q_PROPERTY(bool timeLow READ timeLow NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(QString typedDisplay READ typedDisplay NOTIFY typedDisplayChanged FINAL)
 
     Q_PROPERTY(QAbstractItemModel *fruits READ fruits CONSTANT FINAL)
@@ -63,6 +76,9 @@ class FruitGame : public QObject {
 
 public:
     static constexpr int kStartLives = 5;
+    static constexpr int kComboBadgeFrom = 3;
+    static constexpr int kHotComboFrom = 5;
+    static constexpr int kLowTimeSeconds = 10;
     static constexpr int kGameSeconds = 60;
     static constexpr int kStarCount = 30;
     static constexpr double kMotionStepMs = 16;
@@ -91,18 +107,24 @@ public:
     int throwIntervalMs() const;
     int pointsPerSlice() const;
 
-    QString gameState() const { return state_; }
+    State state() const { return state_; }
     QString resultTitle() const;
 
     int score() const { return score_; }
     int combo() const { return combo_; }
-    bool comboBadgeShown() const { return combo_ >= 3; }
+    bool comboBadgeShown() const { return combo_ >= kComboBadgeFrom; }
+    // The combo's figure turns amber from a streak of five.
+    bool comboHot() const { return combo_ >= kHotComboFrom; }
     int maxCombo() const { return maxCombo_; }
     int missed() const { return missed_; }
     int lives() const { return lives_; }
+    int maxLives() const { return kStartLives; }
     int sliced() const { return sliced_; }
     int timeLeft() const { return timeLeft_; }
     int timePercent() const;
+    TimeLevel timeLevel() const;
+    // The time's figure turns red in the last ten seconds.
+    bool timeLow() const { return timeLeft_ <= kLowTimeSeconds; }
     QString typedDisplay() const { return typed_; }
     // The composite prefix typed so far; empty when the last key began nothing.
     QString typedPrefix() const { return prefix_; }
@@ -143,7 +165,7 @@ public:
 
 signals:
     void settingsChanged();
-    void gameStateChanged();
+    void stateChanged();
     void statsChanged();
     void timeLeftChanged();
     void typedDisplayChanged();
@@ -163,7 +185,7 @@ private:
     void clockTick();
     void finish();
     void setTyped(const QString &typed);
-    void setState(const QString &state);
+    void setState(State state);
     void cancelTimers();
 
     std::unique_ptr<Scheduler> ownScheduler_;
@@ -181,7 +203,7 @@ private:
     QString gameDifficulty_;
     qint64 gameStartedMs_ = 0;
 
-    QString state_ = QStringLiteral("menu");
+    State state_ = State::Menu;
     int score_ = 0;
     int combo_ = 0;
     int maxCombo_ = 0;

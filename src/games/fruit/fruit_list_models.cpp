@@ -2,7 +2,6 @@
 
 #include "games/fruit/fruit_tables.h"
 
-#include <QColor>
 
 #include <algorithm>
 
@@ -23,8 +22,7 @@ QVariant FruitListModel::data(const QModelIndex &index, int role) const
     case CharacterRole: return f.character;
     case XRole: return f.x;
     case YRole: return f.y;
-    case ColorFromRole: return QColor(QString::fromLatin1(fruitColors()[std::size_t(f.colorIndex)].from));
-    case ColorToRole: return QColor(QString::fromLatin1(fruitColors()[std::size_t(f.colorIndex)].to));
+    case ColorIndexRole: return f.colorIndex;
     default: return {};
     }
 }
@@ -34,7 +32,7 @@ QHash<int, QByteArray> FruitListModel::roleNames() const
     // Not "x" and "y": a delegate's required properties of those names would
     // take over the delegate item's own position.
     return {{IdRole, "fruitId"}, {CharacterRole, "character"}, {XRole, "xPercent"},
-            {YRole, "yPx"}, {ColorFromRole, "colorFrom"}, {ColorToRole, "colorTo"}};
+            {YRole, "yPx"}, {ColorIndexRole, "colorIndex"}};
 }
 
 void FruitListModel::append(Fruit fruit)

@@ -16,7 +16,7 @@ struct Fruit {
     double y = 0;
     double vx = 0;
     double vy = 0;
-    int colorIndex = 0;
+    int colorIndex = 0; // which of the kFruitColorCount tile colours the view draws
 };
 
 // Where a fruit was sliced, drawn for 600 ms.
@@ -32,7 +32,7 @@ struct SliceEffect {
 class FruitListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { IdRole = Qt::UserRole + 1, CharacterRole, XRole, YRole, ColorFromRole, ColorToRole };
+    enum Role { IdRole = Qt::UserRole + 1, CharacterRole, XRole, YRole, ColorIndexRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -20,17 +20,6 @@ constexpr std::array<FruitSpeed, 4> kSpeeds{{
     {u"veryFast", u"Very Fast", 16, u"High intensity mode with rapid spawns."},
 }};
 
-constexpr std::array<FruitColor, 8> kColors{{
-    {"#FB7185", "#E11D48"},
-    {"#FBBF24", "#D97706"},
-    {"#34D399", "#059669"},
-    {"#22D3EE", "#0891B2"},
-    {"#A78BFA", "#7C3AED"},
-    {"#F472B6", "#DB2777"},
-    {"#60A5FA", "#2563EB"},
-    {"#FB923C", "#EA580C"},
-}};
-
 // As code points, so that no editor or font can blur a mark.
 constexpr const char16_t *kPoolTexts[] = {
     // Base characters.
@@ -52,7 +41,6 @@ static_assert(std::size(kPoolTexts) == kHardPoolSize);
 
 std::span<const FruitDifficulty> fruitDifficulties() { return kDifficulties; }
 std::span<const FruitSpeed> fruitSpeeds() { return kSpeeds; }
-std::span<const FruitColor> fruitColors() { return kColors; }
 
 const FruitDifficulty *findFruitDifficulty(QStringView key)
 {

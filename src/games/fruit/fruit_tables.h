@@ -26,19 +26,15 @@ struct FruitSpeed {
     QStringView description;
 };
 
-struct FruitColor {
-    const char *from;
-    const char *to;
-};
-
 constexpr int kBasePoolSize = 22;
 constexpr int kMediumPoolSize = 38;
 constexpr int kHardPoolSize = 45;
 constexpr int kThrowIntervalFloorMs = 250;
+// A fruit's tile colour is drawn from this many; the view holds the colours.
+constexpr int kFruitColorCount = 8;
 
 std::span<const FruitDifficulty> fruitDifficulties();
 std::span<const FruitSpeed> fruitSpeeds();
-std::span<const FruitColor> fruitColors();
 
 // nullptr for an unknown key.
 const FruitDifficulty *findFruitDifficulty(QStringView key);

@@ -29,7 +29,7 @@ Item {
     transform: Translate { y: button.hovered && !button.pressed ? -1 : 0; Behavior on y { NumberAnimation { duration: 150 * Theme.durationScale } } }
 
     // Shadow: two soft layers in the button's own colour.
-    readonly property color shadowColor: finished ? "#10b981" : "#4263eb"
+    readonly property color shadowColor: finished ? NormalPalette.success : NormalPalette.buttonFrom
     readonly property real shadowStrength: pressed ? 0.6 : hovered ? 1.4 : 1
     Rectangle {
         anchors { fill: face; topMargin: 3; bottomMargin: -6; leftMargin: -2; rightMargin: -2 }
@@ -50,11 +50,11 @@ Item {
             orientation: Gradient.Horizontal
             GradientStop {
                 position: 0
-                color: button.finished ? "#10b981" : (button.hovered ? "#3b5bdb" : "#4263eb")
+                color: button.finished ? NormalPalette.success : (button.hovered ? NormalPalette.buttonHoverFrom : NormalPalette.buttonFrom)
             }
             GradientStop {
                 position: 1
-                color: button.finished ? "#059669" : (button.hovered ? "#4c6ef5" : "#5c7cfa")
+                color: button.finished ? NormalPalette.successDeep : (button.hovered ? NormalPalette.buttonHoverTo : NormalPalette.buttonTo)
             }
         }
         // Keyboard focus ring.
@@ -63,7 +63,7 @@ Item {
             radius: 13
             color: "transparent"
             border.width: 2
-            border.color: button.finished ? "#6ee7b7" : "#bac8ff"
+            border.color: button.finished ? NormalPalette.successRing : NormalPalette.buttonRing
             visible: button.activeFocus
         }
     }
@@ -82,7 +82,7 @@ Item {
                 kind: "play"
                 filled: true
                 size: 16
-                color: "white"
+                color: NormalPalette.inkOnAccent
             }
             Rectangle {
                 id: runningDot
@@ -91,7 +91,7 @@ Item {
                 width: 8
                 height: 8
                 radius: 4
-                color: "white"
+                color: NormalPalette.inkOnAccent
             }
             NormalPulse { target: runningDot }
             NormalIcon {
@@ -99,7 +99,7 @@ Item {
                 visible: button.finished
                 kind: "replay"
                 size: 16
-                color: "white"
+                color: NormalPalette.inkOnAccent
             }
         }
         Text {
@@ -108,7 +108,7 @@ Item {
             font.family: Theme.uiFont
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: "white"
+            color: NormalPalette.inkOnAccent
         }
     }
 

@@ -5,7 +5,7 @@ import QtQuick.Shapes
 Item {
     id: icon
     property string kind
-    property color color: "#64748b"
+    property color color: NormalPalette.icon
     property real size: 14
     property real strokeWidth: 2
     property bool filled: false

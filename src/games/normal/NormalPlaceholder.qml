@@ -73,7 +73,7 @@ Item {
             font.family: Theme.uiFont
             font.pixelSize: 15
             font.weight: Font.Medium
-            color: "#94a3b8"
+            color: NormalPalette.quiet
         }
         Text {
             objectName: "bestLine"
@@ -84,7 +84,7 @@ Item {
             font.family: Theme.uiFont
             font.pixelSize: 15
             font.weight: Font.Medium
-            color: "#94a3b8"
+            color: NormalPalette.quiet
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

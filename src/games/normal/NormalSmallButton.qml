@@ -16,9 +16,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 10
     radius: 8
-    color: hot ? "#fef2f2" : (hover.hovered ? Theme.bgSurface50Hover : Theme.cardBg)
+    color: hot ? NormalPalette.dangerWash : (hover.hovered ? Theme.bgSurface50Hover : Theme.cardBg)
     border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? Theme.brand400 : (hot ? "#fecaca" : Theme.borderSurface200)
+    border.color: activeFocus ? Theme.brand400 : (hot ? NormalPalette.dangerBorder : Theme.borderSurface200)
     Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
     activeFocusOnTab: true
@@ -29,7 +29,7 @@ Rectangle {
     Keys.onEnterPressed: activated()
     Keys.onSpacePressed: activated()
 
-    readonly property color ink: hot ? "#ef4444" : Theme.textSurface500
+    readonly property color ink: hot ? NormalPalette.danger : Theme.textSurface500
 
     Row {
         id: row

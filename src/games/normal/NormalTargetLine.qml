@@ -59,11 +59,11 @@ Flickable {
         width: (last.y === first.y && last.x > first.x ? last.x - first.x : metrics.advanceWidth) + 4
         height: first.height
         radius: 4
-        color: "#dbe4ff"
+        color: NormalPalette.highlightBox
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 2
-            color: "#748ffc"
+            color: NormalPalette.highlightLine
         }
         TextMetrics {
             id: metrics
@@ -93,6 +93,6 @@ Flickable {
         wrapMode: TextEdit.Wrap
         font.family: Theme.karenFont
         font.pixelSize: view.pixelSize
-        text: view.html
+        text: "<style>" + NormalPalette.targetLineCss + "</style>" + view.html
     }
 }

@@ -1,11 +1,12 @@
 import QtQuick
+import Tavimora.Games.Normal
 import Tavimora.Ui
 
 // The round's time left as a thin bar: blue, then amber, then red.
 Rectangle {
     id: bar
     property int percent: 0
-    property string tone: "normal"
+    property int level: NormalGame.Normal
 
     implicitHeight: 6
     radius: height / 2
@@ -20,7 +21,7 @@ Rectangle {
         radius: parent.radius
         width: parent.width * bar.percent / 100
         visible: width > 0.5
-        color: bar.tone === "normal" ? "#5c7cfa" : bar.tone === "warning" ? "#fbbf24" : "#ef4444"
+        color: NormalPalette.timeBarColors[bar.level]
         Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
     }
 }

@@ -23,12 +23,12 @@ Item {
     Rectangle {
         anchors { fill: face; topMargin: 6; bottomMargin: -12; leftMargin: -6; rightMargin: -6 }
         radius: 18
-        color: Qt.rgba(0, 0, 0, 0.04)
+        color: NormalPalette.toastShadowWide
     }
     Rectangle {
         anchors { fill: face; topMargin: 2; bottomMargin: -4; leftMargin: -2; rightMargin: -2 }
         radius: 14
-        color: Qt.rgba(0, 0, 0, 0.06)
+        color: NormalPalette.toastShadowTight
     }
     Rectangle {
         id: face
@@ -48,13 +48,13 @@ Item {
             width: 22
             height: 22
             radius: 11
-            color: "#10b981"
+            color: NormalPalette.success
             NormalIcon {
                 anchors.centerIn: parent
                 kind: "check"
                 size: 14
                 strokeWidth: 3
-                color: "white"
+                color: NormalPalette.inkOnAccent
             }
         }
         Text {

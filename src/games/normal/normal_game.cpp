@@ -56,10 +56,10 @@ int NormalGame::timeBarPercent() const
     return (200 * timeLeft_ + kRoundSeconds) / (2 * kRoundSeconds);
 }
 
-QString NormalGame::timeBarTone() const
+NormalGame::TimeLevel NormalGame::timeLevel() const
 {
     const int p = timeBarPercent();
-    return p > 30 ? QStringLiteral("normal") : p > 10 ? QStringLiteral("warning") : QStringLiteral("danger");
+    return p > 30 ? TimeLevel::Normal : p > 10 ? TimeLevel::Warning : TimeLevel::Danger;
 }
 
 QString NormalGame::typed() const

@@ -27,6 +27,9 @@ class NormalGame : public QObject {
 public:
     enum class State { Idle, Running, Finished };
     Q_ENUM(State)
+    // The time bar's colour: above 30 % of the round left, above 10 %, below.
+    enum class TimeLevel { Normal, Warning, Danger };
+    Q_ENUM(TimeLevel)
 
 private:
     // Round.
@@ -37,7 +40,7 @@ private:
     Q_PROPERTY(QString currentText READ currentText NOTIFY roundChanged FINAL)
     Q_PROPERTY(bool timeLow READ timeLow NOTIFY roundChanged FINAL)
     Q_PROPERTY(int timeBarPercent READ timeBarPercent NOTIFY roundChanged FINAL)
-    Q_PROPERTY(QString timeBarTone READ timeBarTone NOTIFY roundChanged FINAL)
+    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY roundChanged FINAL)
 
     // Typing panel.
     Q_PROPERTY(bool panelActive READ panelActive NOTIFY roundChanged FINAL)
@@ -89,8 +92,7 @@ public:
     // The time chip turns red in the last seconds of a running round.
     bool timeLow() const { return state_ == State::Running && timeLeft_ <= kLowTimeSeconds; }
     int timeBarPercent() const;
-    // "normal" above 30 %, "warning" above 10 %, "danger" otherwise.
-    QString timeBarTone() const;
+    TimeLevel timeLevel() const;
 
     bool panelActive() const { return panel_.has_value(); }
     const TypingPanel *panel() const { return panel_ ? &*panel_ : nullptr; }

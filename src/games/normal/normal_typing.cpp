@@ -287,16 +287,16 @@ QString targetLineHtml(const std::vector<TargetRun> &runs)
     for (const TargetRun &run : runs) {
         switch (run.style) {
         case TargetStyle::Correct:
-            html += QLatin1String("<span style=\"color:#10b981\">");
+            html += QLatin1String("<span class=\"correct\">");
             break;
         case TargetStyle::Wrong:
-            html += QLatin1String("<span style=\"color:#ef4444;background-color:#fef2f2\">");
+            html += QLatin1String("<span class=\"wrong\">");
             break;
         case TargetStyle::Highlight:
-            html += QLatin1String("<span style=\"color:#4263eb;font-weight:600\">");
+            html += QLatin1String("<span class=\"highlight\">");
             break;
         case TargetStyle::Pending:
-            html += QLatin1String("<span style=\"color:#94a3b8\">");
+            html += QLatin1String("<span class=\"pending\">");
             break;
         }
         html += run.text.toHtmlEscaped();

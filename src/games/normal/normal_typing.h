@@ -125,8 +125,9 @@ private:
     bool completionReported_ = false;
 };
 
-// Rich text for the target line: colours only, each run a span. The
-// highlighted unit's box is drawn by the view under the text.
+// Rich text for the target line: each run a span whose class names its style
+// ("correct", "wrong", "highlight", "pending"); the view's style sheet gives
+// the classes their colours and draws the highlighted unit's box under the text.
 QString targetLineHtml(const std::vector<TargetRun> &runs);
 
 } // namespace tavimora::games

@@ -90,7 +90,8 @@ public:
     }
 
     int intProperty(const char *name) const { return game_->property(name).toInt(); }
-    QString state() const { return game_->property("gameState").toString(); }
+    // The state enum's key: "Menu", "Playing" or "Finished".
+    QString state() const { return game_->property("state").toString(); }
 
 private:
     UiApp &app_;
@@ -105,7 +106,7 @@ void playARound(UiApp &app, const QString &theme)
     ASSERT_TRUE(fruit.ok());
     EXPECT_EQ(textOf(app, "screenTitle"), QStringLiteral("Fruit Kavrel Typing"));
     ASSERT_NE(app.find(QStringLiteral("fruitSettingsCard")), nullptr);
-    EXPECT_EQ(fruit.state(), QStringLiteral("menu"));
+    EXPECT_EQ(fruit.state(), QStringLiteral("Menu"));
 
     // Keys on the menu are the window's own: nothing is typed into the game.
     app.type(QStringLiteral("u"));
@@ -118,7 +119,7 @@ void playARound(UiApp &app, const QString &theme)
     app.screenshot(QStringLiteral("fruit_menu_") + theme);
 
     ASSERT_TRUE(fruit.click("fruitStartButton"));
-    EXPECT_EQ(fruit.state(), QStringLiteral("playing"));
+    EXPECT_EQ(fruit.state(), QStringLiteral("Playing"));
     ASSERT_TRUE(app.waitForFrame()); // the arena is laid out at the next polish
     ASSERT_NE(app.find(QStringLiteral("fruitArena")), nullptr);
     // The arena fills the page body under the counters.
@@ -150,8 +151,8 @@ void playARound(UiApp &app, const QString &theme)
     EXPECT_EVENTUALLY_EQ(textOf(app, "fruitTypedValue"), QStringLiteral("-"));
 
     // Stop slicing: five misses end the game.
-    EXPECT_TRUE(waitUntil([&] { return fruit.state() != QStringLiteral("playing"); }, 3 * tavimora::ui::kWaitMs));
-    ASSERT_EQ(fruit.state(), QStringLiteral("finished"));
+    EXPECT_TRUE(waitUntil([&] { return fruit.state() != QStringLiteral("Playing"); }, 3 * tavimora::ui::kWaitMs));
+    ASSERT_EQ(fruit.state(), QStringLiteral("Finished"));
     EXPECT_EVENTUALLY_EQ(textOf(app, "fruitResultTitle"), QStringLiteral("Game Over!"));
     EXPECT_EQ(fruit.intProperty("lives"), 0);
     EXPECT_GE(fruit.intProperty("missed"), 5);
@@ -159,10 +160,10 @@ void playARound(UiApp &app, const QString &theme)
 
     // Settings keeps the choices; Play Again starts at once.
     ASSERT_TRUE(fruit.click("fruitSettings"));
-    EXPECT_EQ(fruit.state(), QStringLiteral("menu"));
+    EXPECT_EQ(fruit.state(), QStringLiteral("Menu"));
     EXPECT_EQ(fruit.game()->property("speed").toString(), QStringLiteral("fast"));
     ASSERT_TRUE(fruit.click("fruitStartButton"));
-    EXPECT_EQ(fruit.state(), QStringLiteral("playing"));
+    EXPECT_EQ(fruit.state(), QStringLiteral("Playing"));
     EXPECT_EQ(fruit.intProperty("lives"), 5);
     EXPECT_EQ(fruit.intProperty("score"), 0);
 

@@ -198,7 +198,7 @@ TEST(FruitTables, PoolIsTypeableOnTheLayout)
 
 TEST_F(FruitGameTest, DifficultyChoosesPoolAndPointsAndSpeedOnlyTheNextGame)
 {
-    EXPECT_EQ(game->gameState(), QStringLiteral("menu"));
+    EXPECT_EQ(game->state(), FruitGame::State::Menu);
     EXPECT_EQ(game->difficulty(), QStringLiteral("easy"));
     EXPECT_EQ(game->speed(), QStringLiteral("normal"));
     game->selectDifficulty(QStringLiteral("impossible"));
@@ -364,7 +364,7 @@ TEST_F(FruitGameTest, SeveralMissesInOneFrameWithOneLifeLeftEndTheGame)
     frame();
     EXPECT_EQ(game->missed(), 7);
     EXPECT_EQ(game->lives(), 0);
-    EXPECT_EQ(game->gameState(), QStringLiteral("finished"));
+    EXPECT_EQ(game->state(), FruitGame::State::Finished);
     EXPECT_EQ(game->resultTitle(), QStringLiteral("Game Over!"));
     EXPECT_EQ(game->sliced(), 1);
 
@@ -671,10 +671,10 @@ TEST_F(FruitGameTest, ClockEndsTheGameAfter60TicksWithTimesUp)
     EXPECT_EQ(game->timePercent(), 50);
     clock.advance(29'000);
     EXPECT_EQ(game->timeLeft(), 1);
-    EXPECT_EQ(game->gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game->state(), FruitGame::State::Playing);
     clock.advance(1000);
     EXPECT_EQ(game->timeLeft(), 0);
-    EXPECT_EQ(game->gameState(), QStringLiteral("finished"));
+    EXPECT_EQ(game->state(), FruitGame::State::Finished);
     EXPECT_EQ(game->resultTitle(), QStringLiteral("Time's Up!"));
     EXPECT_EQ(clock.activeCount(), 0);
     EXPECT_EQ(game->sliced(), 1);
@@ -682,12 +682,52 @@ TEST_F(FruitGameTest, ClockEndsTheGameAfter60TicksWithTimesUp)
     // Settings go back to the menu with the choices kept; Play Again replays them.
     game->selectDifficulty(QStringLiteral("medium"));
     game->openMenu();
-    EXPECT_EQ(game->gameState(), QStringLiteral("menu"));
+    EXPECT_EQ(game->state(), FruitGame::State::Menu);
     EXPECT_EQ(game->difficulty(), QStringLiteral("medium"));
     game->startGame();
-    EXPECT_EQ(game->gameState(), QStringLiteral("playing"));
+    EXPECT_EQ(game->state(), FruitGame::State::Playing);
     EXPECT_EQ(game->timeLeft(), 60);
     EXPECT_EQ(game->lives(), 5);
+}
+
+TEST_F(FruitGameTest, TimeFigureAndBarChangeColourAtTheirOwnThresholds)
+{
+    start();
+    firstFrame({kKa});
+    struct Step {
+        int timeLeft;
+        bool low;
+        FruitGame::TimeLevel level;
+    };
+    using enum FruitGame::TimeLevel;
+    // The bar goes by per cent (above 30, above 10), the figure by seconds.
+    const Step steps[] = {{19, false, Normal}, {18, false, Warning}, {11, false, Warning}, {10, true, Warning},
+                          {7, true, Warning},  {6, true, Danger},    {1, true, Danger}};
+    EXPECT_EQ(game->timeLevel(), Normal);
+    EXPECT_FALSE(game->timeLow());
+    for (const Step &s : steps) {
+        clock.advance(qint64(game->timeLeft() - s.timeLeft) * 1000);
+        ASSERT_EQ(game->timeLeft(), s.timeLeft);
+        EXPECT_EQ(game->timeLow(), s.low) << s.timeLeft;
+        EXPECT_EQ(game->timeLevel(), s.level) << s.timeLeft;
+    }
+}
+
+TEST_F(FruitGameTest, TheComboBadgeShowsFromThreeAndTheComboTurnsHotFromFive)
+{
+    start();
+    firstFrame({kHsa});
+    for (int i = 0; i < 5; ++i)
+        throwNow({kHsa});
+    EXPECT_FALSE(game->comboBadgeShown());
+    EXPECT_FALSE(game->comboHot());
+    for (int combo = 1; combo <= 6; ++combo) {
+        ASSERT_TRUE(key("q"));
+        ASSERT_EQ(game->combo(), combo);
+        EXPECT_EQ(game->comboBadgeShown(), combo >= 3) << combo;
+        EXPECT_EQ(game->comboHot(), combo >= 5) << combo;
+    }
+    EXPECT_EQ(game->maxLives(), 5);
 }
 
 TEST_F(FruitGameTest, StarsArePlacedOnceFromTheFirstDraws)
@@ -748,7 +788,7 @@ TEST_F(FruitGameTest, EveryGamePlayedToItsEndIsHandedOnOnce)
         start(c.difficulty, c.speed);
         QSignalSpy rounds(game.get(), &FruitGame::roundFinished);
         c.play();
-        ASSERT_EQ(game->gameState(), QStringLiteral("finished"));
+        ASSERT_EQ(game->state(), FruitGame::State::Finished);
         // Nothing after the end hands it on again.
         clock.advance(5'000);
         frame();

@@ -92,17 +92,18 @@ TEST_F(GameFixture, TimeChipAndBarChangeColourAtTheirOwnThresholds)
         int timeLeft;
         bool low;
         int percent;
-        const char *tone;
+        NormalGame::TimeLevel level;
     };
-    const Step steps[] = {{19, false, 32, "normal"}, {18, false, 30, "warning"}, {11, false, 18, "warning"},
-                          {10, true, 17, "warning"}, {7, true, 12, "warning"},   {6, true, 10, "danger"},
-                          {1, true, 2, "danger"}};
+    using enum NormalGame::TimeLevel;
+    const Step steps[] = {{19, false, 32, Normal}, {18, false, 30, Warning}, {11, false, 18, Warning},
+                          {10, true, 17, Warning}, {7, true, 12, Warning},   {6, true, 10, Danger},
+                          {1, true, 2, Danger}};
     for (const Step &s : steps) {
         clock.advance(qint64(game.timeLeft() - s.timeLeft) * 1000);
         ASSERT_EQ(game.timeLeft(), s.timeLeft);
         EXPECT_EQ(game.timeLow(), s.low) << s.timeLeft;
         EXPECT_EQ(game.timeBarPercent(), s.percent) << s.timeLeft;
-        EXPECT_EQ(game.timeBarTone(), QLatin1String(s.tone)) << s.timeLeft;
+        EXPECT_EQ(game.timeLevel(), s.level) << s.timeLeft;
     }
 }
 
@@ -200,7 +201,7 @@ TEST_F(GameFixture, ALineBreakFromTheBoxBlocksCompletionUntilErased)
     start(1);
     const QString text = normalText(1);
     game.editInput(text.left(3) + u'\n');
-    EXPECT_TRUE(game.targetHtml().contains(u"color:#ef4444"));
+    EXPECT_TRUE(game.targetHtml().contains(u"class=\"wrong\""));
     game.editInput(text.left(3) + u'\n' + text.mid(4));
     EXPECT_EQ(game.score(), 0);
     random.push(pick(2));
@@ -315,7 +316,7 @@ TEST_F(GameFixture, TheViewGetsTheLineAndTheKeyboardPointer)
     EXPECT_EQ(game.keyboardCurrentUnit(), QString());
     EXPECT_EQ(game.highlightBoxStart(), game.typed().size());
     EXPECT_EQ(game.highlightBoxLength(), 2);
-    EXPECT_TRUE(game.targetHtml().contains(u"<span style=\"color:#4263eb;font-weight:600\">\u1012\u103A</span>"));
+    EXPECT_TRUE(game.targetHtml().contains(u"<span class=\"highlight\">\u1012\u103A</span>"));
 
     game.handleKey(QStringLiteral("K"));
     EXPECT_EQ(game.keyboardCurrentUnit(), QStringLiteral("\u103A"));

@@ -376,7 +376,7 @@ TEST(PanelTargetLine, ColoursTypedCodePointsByTheTargetsOwn)
         {normalText(1).mid(4), TargetStyle::Pending},
     };
     EXPECT_EQ(panel.targetLine(), expected);
-    EXPECT_TRUE(targetLineHtml(panel.targetLine()).contains(u"<span style=\"color:#ef4444;background-color:#fef2f2\">\u1001</span>"));
+    EXPECT_TRUE(targetLineHtml(panel.targetLine()).contains(u"<span class=\"wrong\">\u1001</span>"));
 }
 
 TEST(PanelTargetLine, HighlightsTheWholeGraphemeOfAMark)

@@ -1,0 +1,179 @@
+import QtQuick
+import Tavimora.Games.Fruit
+import Tavimora.Ui
+
+// The play screen: the counters card with the time bar along its top, and the
+// dark arena the fruits fly through.
+Item {
+    id: playView
+    required property FruitGame game
+    required property bool narrow
+    // The arena's inner height, which the game is told of at every start.
+    readonly property real arenaInnerHeight: arenaInner.height
+
+    SharedCard {
+        id: countersCard
+        objectName: "fruitCounters"
+        width: parent.width
+        height: statsRow.height + 6 + 32
+
+        // The time bar along the card's top edge. Its ends follow
+        // the card's rounded corners: each layer is the card's own
+        // shape cut to the bar's height.
+        Item {
+            id: timeBar
+            readonly property real fill: Math.round(countersCard.width * playView.game.timePercent / 100)
+            property real shown: fill
+            readonly property color fillColor: FruitPalette.timeBarColors[playView.game.timeLevel]
+            Behavior on shown {
+                enabled: playView.game.state === FruitGame.Playing
+                NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear }
+            }
+            width: parent.width
+            height: 6
+            clip: true
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "Time left " + playView.game.timePercent + "%"
+
+            Rectangle {
+                width: countersCard.width
+                height: countersCard.height
+                radius: 16
+                color: Theme.bgSurface100
+            }
+            Item {
+                width: Math.max(0, timeBar.shown - 3)
+                height: 6
+                clip: true
+                Rectangle {
+                    width: countersCard.width
+                    height: countersCard.height
+                    radius: 16
+                    color: timeBar.fillColor
+                }
+            }
+            Rectangle {
+                // The rounded right end.
+                visible: timeBar.shown >= 6 && timeBar.shown < timeBar.width - 16
+                x: timeBar.shown - 6
+                width: 6
+                height: 6
+                radius: 3
+                color: timeBar.fillColor
+            }
+        }
+
+        Row {
+            id: statsRow
+            x: 16
+            y: 6 + 16
+            width: parent.width - 32
+            spacing: 12
+            readonly property real cardWidth: (width - 4 * spacing) / 5
+            FruitStatCard {
+                objectName: "fruitTime"
+                width: statsRow.cardWidth
+                label: "Time"
+                value: playView.game.timeLeft + "s"
+                valueColor: playView.game.timeLow ? FruitPalette.danger : Theme.textHeading
+            }
+            FruitStatCard {
+                objectName: "fruitScore"
+                width: statsRow.cardWidth
+                label: "Score"
+                value: playView.game.score
+                valueColor: FruitPalette.accent
+            }
+            FruitStatCard {
+                objectName: "fruitCombo"
+                width: statsRow.cardWidth
+                label: "Combo"
+                value: playView.game.combo + "x"
+                valueColor: playView.game.comboHot ? FruitPalette.comboHot : Theme.textHeading
+            }
+            FruitStatCard {
+                objectName: "fruitLives"
+                width: statsRow.cardWidth
+                label: "Lives"
+                hearts: playView.game.lives
+                maxHearts: playView.game.maxLives
+            }
+            FruitStatCard {
+                objectName: "fruitTyped"
+                width: statsRow.cardWidth
+                label: "Typed"
+                value: playView.game.typedDisplay.length > 0 ? playView.game.typedDisplay : "-"
+            }
+        }
+    }
+
+    Rectangle {
+        id: arena
+        objectName: "fruitArena"
+        anchors.top: countersCard.bottom
+        anchors.topMargin: 16
+        width: parent.width
+        height: Math.max(playView.narrow ? 240 : 280, playView.height - countersCard.height - 16)
+        radius: 20
+        border.width: 2
+        border.color: FruitPalette.arenaBorder
+        gradient: Gradient {
+            GradientStop { position: 0; color: FruitPalette.arenaTop }
+            GradientStop { position: 0.4; color: FruitPalette.arenaMiddle }
+            GradientStop { position: 1; color: FruitPalette.arenaBottom }
+        }
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Arena"
+
+        Item {
+            id: arenaInner
+            anchors.fill: parent
+            anchors.margins: 2
+            clip: true
+            onHeightChanged: playView.game.measureArena(height)
+
+            Repeater {
+                model: playView.game.stars
+                Rectangle {
+                    required property var modelData
+                    x: modelData.x / 100 * arenaInner.width
+                    y: modelData.y / 100 * arenaInner.height
+                    width: 4
+                    height: 4
+                    radius: 2
+                    color: FruitPalette.star
+                    opacity: 0.2
+                }
+            }
+
+            Repeater {
+                objectName: "fruitTiles"
+                model: playView.game.fruits
+                FruitTile {
+                    required property real xPercent
+                    required property real yPx
+                    x: xPercent / 100 * arenaInner.width - width / 2
+                    y: yPx - height / 2
+                }
+            }
+
+            Repeater {
+                model: playView.game.sliceEffects
+                FruitSliceEffect {
+                    required property real xPercent
+                    required property real yPx
+                    x: xPercent / 100 * arenaInner.width - width / 2
+                    y: yPx - height / 2
+                }
+            }
+
+            FruitComboBadge {
+                objectName: "fruitComboBadge"
+                visible: playView.game.comboBadgeShown
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 16
+                combo: playView.game.combo
+            }
+        }
+    }
+}
