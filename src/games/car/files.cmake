@@ -3,7 +3,9 @@ list(APPEND GAME_SOURCES
   car/race_game.h car/race_game.cpp)
 # Each screen is loaded by URL at the module's top level
 # (qrc:/Tavimora/Games/CarGameScreen.qml), so the files drop their folder.
-foreach(qml CarGameScreen RaceCar RaceLane RaceMenuCard RaceDifficultyButton RaceStartButton RaceStatCard RaceButton)
+foreach(qml CarGameScreen CarMenuPanel CarRacePreview CarCountdownPanel CarRacePanel
+            CarStatusPanel CarTrack CarPrompt CarResultPanel
+            RaceCar RaceLane RaceMenuCard RaceDifficultyButton RaceStartButton RaceStatCard RaceButton)
   set_source_files_properties(car/${qml}.qml PROPERTIES QT_RESOURCE_ALIAS ${qml}.qml)
   list(APPEND GAME_QML_FILES car/${qml}.qml)
 endforeach()

@@ -1,0 +1,62 @@
+import QtQuick
+import Tavimora.Games
+import Tavimora.Screens
+
+// The track: two lanes on dark tarmac and the finish line.
+Rectangle {
+    id: track
+    required property RaceGame game
+    property bool narrow: false
+    readonly property real pad: track.narrow ? 14 : 20
+    height: lanes.height + 2 * pad
+    radius: 16
+    border.width: 2
+    border.color: "#334155"
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#1e293b" }
+        GradientStop { position: 1; color: "#334155" }
+    }
+
+    Column {
+        id: lanes
+        x: track.pad; y: track.pad
+        width: track.width - 2 * track.pad
+        spacing: 12
+        RaceLane {
+            objectName: "playerLane"
+            width: parent.width
+            label: "YOU"; labelColor: "#91a7ff"
+            progress: track.game.playerProgress
+            carBody: "#4c6ef5"; carGlass: "#5c7cfa"
+            accessibleName: "Your car: " + track.game.playerPercent + "%"
+        }
+        RaceLane {
+            objectName: "aiLane"
+            width: parent.width
+            label: "AI"; labelColor: "#fde68a"
+            progress: track.game.aiProgress
+            carBody: "#f59e0b"; carGlass: "#fbbf24"
+            accessibleName: "AI car: " + track.game.aiPercent + "%"
+        }
+    }
+
+    // Finish line: 6 px white and 6 px dark stripes, down the whole track.
+    Item {
+        x: track.width - 20 - 4
+        y: 2
+        width: 4
+        height: track.height - 4
+        clip: true
+        opacity: 0.4
+        Column {
+            Repeater {
+                model: Math.max(0, Math.ceil(track.height / 6))
+                Rectangle {
+                    required property int index
+                    width: 4; height: 6
+                    color: index % 2 ? "#1e293b" : "#ffffff"
+                }
+            }
+        }
+    }
+}
