@@ -269,7 +269,7 @@ public:
     Race(Scheduler &s, RandomSource &r) : m_(s, r)
     {
         QObject::connect(&m_, &RaceGame::stateChanged,
-                         [this] { finished_ += m_.state() == QLatin1String("finished"); });
+                         [this] { finished_ += m_.state() == RaceGame::State::Finished; });
     }
     const char *name() const override { return "race"; }
     void key(const QString &k) override { m_.handleKey(k); }
@@ -284,7 +284,10 @@ public:
     void choose(int i) override { m_.selectDifficulty(i - 1); }
     void menu() override { m_.changeDifficulty(); }
     void resize(double, double) override {}
-    bool inRound() const override { return m_.state() == QLatin1String("playing") || m_.state() == QLatin1String("countdown"); }
+    bool inRound() const override
+    {
+        return m_.state() == RaceGame::State::Playing || m_.state() == RaceGame::State::Countdown;
+    }
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {

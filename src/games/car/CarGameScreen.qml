@@ -70,9 +70,9 @@ Item {
                     id: view
                     objectName: "raceView"
                     anchors.fill: parent
-                    sourceComponent: raceGame.state === "menu" ? menuView
-                                   : raceGame.state === "countdown" ? countdownView
-                                   : raceGame.state === "playing" ? raceView : resultView
+                    sourceComponent: raceGame.state === RaceGame.Menu ? menuView
+                                   : raceGame.state === RaceGame.Countdown ? countdownView
+                                   : raceGame.state === RaceGame.Playing ? raceView : resultView
                 }
             }
         }

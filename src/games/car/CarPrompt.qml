@@ -18,8 +18,8 @@ Item {
             required property int modelData
             anchors { fill: prompt; margins: -modelData }
             radius: 20 + modelData
-            color: panel.game.flash === "correct" ? Qt.rgba(16 / 255, 185 / 255, 129 / 255, 0.08)
-                 : panel.game.flash === "wrong" ? Qt.rgba(239 / 255, 68 / 255, 68 / 255, 0.08) : "transparent"
+            color: panel.game.flash === RaceGame.Correct ? Qt.rgba(16 / 255, 185 / 255, 129 / 255, 0.08)
+                 : panel.game.flash === RaceGame.Wrong ? Qt.rgba(239 / 255, 68 / 255, 68 / 255, 0.08) : "transparent"
             Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
         }
     }
@@ -31,8 +31,8 @@ Item {
         height: promptColumn.height + 56
         radius: 20
         border.width: 2
-        border.color: panel.game.flash === "correct" ? "#10b981" : panel.game.flash === "wrong" ? "#ef4444" : Theme.borderSoft
-        color: panel.game.flash === "correct" ? "#ecfdf5" : panel.game.flash === "wrong" ? "#fef2f2" : Theme.cardBg
+        border.color: panel.game.flash === RaceGame.Correct ? "#10b981" : panel.game.flash === RaceGame.Wrong ? "#ef4444" : Theme.borderSoft
+        color: panel.game.flash === RaceGame.Correct ? "#ecfdf5" : panel.game.flash === RaceGame.Wrong ? "#fef2f2" : Theme.cardBg
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
@@ -56,7 +56,7 @@ Item {
             spacing: 8
             // On a flash the card turns pale in either theme, so
             // its text turns dark with it.
-            readonly property color ink: panel.game.flash !== "" ? "#0f172a" : Theme.textHeading
+            readonly property color ink: panel.game.flash !== RaceGame.NoFlash ? "#0f172a" : Theme.textHeading
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -65,7 +65,7 @@ Item {
                 font.pixelSize: 10
                 font.bold: true
                 font.letterSpacing: 1
-                color: panel.game.flash !== "" ? "#64748b" : Theme.textMuted
+                color: panel.game.flash !== RaceGame.NoFlash ? "#64748b" : Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Type this character"
             }
@@ -101,7 +101,7 @@ Item {
                         font.family: Theme.karenFont
                         font.pixelSize: 11
                         font.bold: true
-                        color: panel.game.flash !== "" ? "#64748b" : Theme.textMuted
+                        color: panel.game.flash !== RaceGame.NoFlash ? "#64748b" : Theme.textMuted
                     }
                     Text {
                         objectName: "promptTyped"
@@ -146,7 +146,7 @@ Item {
         width: badgeText.implicitWidth + 24
         height: badgeText.implicitHeight + 8
         radius: 20
-        opacity: panel.game.streak >= 3 ? 1 : 0
+        opacity: panel.game.streakBonus ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
         gradient: Gradient {

@@ -26,7 +26,7 @@ Rectangle {
                 model: [
                     { name: "Time", value: panel.game.timeLeft + "s", tint: panel.game.timeLow ? "#ef4444" : "" },
                     { name: "Score", value: "" + panel.game.score, tint: "#4c6ef5" },
-                    { name: "Streak", value: panel.game.streak + "x", tint: panel.game.streak >= 5 ? "#f59e0b" : "" },
+                    { name: "Streak", value: panel.game.streak + "x", tint: panel.game.streakHot ? "#f59e0b" : "" },
                     { name: "Errors", value: "" + panel.game.errors, tint: "" }
                 ]
                 Column {
@@ -65,7 +65,8 @@ Rectangle {
                 height: parent.height
                 radius: 3
                 width: parent.width * panel.game.timeBarPercent / 100
-                color: panel.game.timeBarColor
+                color: panel.game.timeLevel === RaceGame.Plenty ? "#5c7cfa"
+                     : panel.game.timeLevel === RaceGame.Low ? "#fbbf24" : "#ef4444"
                 Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
             }
         }
