@@ -23,8 +23,9 @@ Column {
             id: difficultyCard
             width: (cards.width - cards.spacing) * 1.35 / 2.35
             height: cards.cardHeight
-            from: "#fff9f0"; to: "#fff3d9"; borderColor: "#ffd8a8"
-            discFrom: "#ffd43b"; discTo: "#fab005"
+            readonly property var tint: CarPalette.difficultyCard
+            from: tint.from; to: tint.to; borderColor: tint.border
+            discFrom: tint.discFrom; discTo: tint.discTo
             title: "Select Difficulty"
             icon: "star"
 
@@ -57,7 +58,7 @@ Column {
                     text: menu.game.description
                     font.family: Theme.karenFont
                     font.pixelSize: 12
-                    color: "#64748b"
+                    color: Theme.surface500
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -70,10 +71,10 @@ Column {
                         Text {
                             required property var modelData
                             textFormat: Text.StyledText
-                            text: modelData[0] + "<b><font color=\"#334155\">" + modelData[1] + "</font></b>"
+                            text: modelData[0] + "<b><font color=\"" + Theme.surface700 + "\">" + modelData[1] + "</font></b>"
                             font.family: Theme.karenFont
                             font.pixelSize: 12
-                            color: "#64748b"
+                            color: Theme.surface500
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData[0] + modelData[1]
                         }
@@ -86,8 +87,9 @@ Column {
             id: previewCard
             width: cards.width - cards.spacing - difficultyCard.width
             height: cards.cardHeight
-            from: "#f0f9ff"; to: "#e0f2fe"; borderColor: "#bae6fd"
-            discFrom: "#38bdf8"; discTo: "#0ea5e9"
+            readonly property var tint: CarPalette.previewCard
+            from: tint.from; to: tint.to; borderColor: tint.border
+            discFrom: tint.discFrom; discTo: tint.discTo
             title: "Race Preview"
             icon: "car"
 
@@ -99,8 +101,9 @@ Column {
 
     RaceMenuCard {
         width: parent.width
-        from: "#f0fdf4"; to: "#dcfce7"; borderColor: "#bbf7d0"
-        discFrom: "#34d399"; discTo: "#10b981"
+        readonly property var tint: CarPalette.howToCard
+        from: tint.from; to: tint.to; borderColor: tint.border
+        discFrom: tint.discFrom; discTo: tint.discTo
         verticalPadding: 12
         title: "How to Play"
         icon: "circle"
@@ -122,10 +125,10 @@ Column {
                     Rectangle {
                         width: 28; height: 28; radius: 8
                         border.width: 1
-                        border.color: Qt.rgba(95 / 255, 61 / 255, 196 / 255, 0.18)
+                        border.color: CarPalette.stepEdge
                         gradient: Gradient {
-                            GradientStop { position: 0; color: "#ffec99" }
-                            GradientStop { position: 1; color: "#ffd43b" }
+                            GradientStop { position: 0; color: CarPalette.stepFrom }
+                            GradientStop { position: 1; color: CarPalette.stepTo }
                         }
                         Text {
                             anchors.centerIn: parent
@@ -133,7 +136,7 @@ Column {
                             font.family: Theme.karenFont
                             font.pixelSize: 11
                             font.weight: Font.ExtraBold
-                            color: "#5f3dc4"
+                            color: CarPalette.stepNumber
                         }
                     }
                     Text {
@@ -143,7 +146,7 @@ Column {
                         text: modelData
                         font.family: Theme.karenFont
                         font.pixelSize: 12
-                        color: "#475569"
+                        color: Theme.surface600
                         Accessible.role: Accessible.StaticText
                         Accessible.name: (index + 1) + ". " + modelData
                     }
@@ -161,7 +164,7 @@ Column {
             font.family: Theme.karenFont
             font.pixelSize: 12
             font.bold: true
-            color: "#3b5bdb"
+            color: Theme.brandDeep
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

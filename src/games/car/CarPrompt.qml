@@ -18,8 +18,8 @@ Item {
             required property int modelData
             anchors { fill: prompt; margins: -modelData }
             radius: 20 + modelData
-            color: panel.game.flash === RaceGame.Correct ? Qt.rgba(16 / 255, 185 / 255, 129 / 255, 0.08)
-                 : panel.game.flash === RaceGame.Wrong ? Qt.rgba(239 / 255, 68 / 255, 68 / 255, 0.08) : "transparent"
+            color: panel.game.flash === RaceGame.Correct ? CarPalette.correctGlow
+                 : panel.game.flash === RaceGame.Wrong ? CarPalette.wrongGlow : "transparent"
             Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
         }
     }
@@ -31,8 +31,8 @@ Item {
         height: promptColumn.height + 56
         radius: 20
         border.width: 2
-        border.color: panel.game.flash === RaceGame.Correct ? "#10b981" : panel.game.flash === RaceGame.Wrong ? "#ef4444" : Theme.borderSoft
-        color: panel.game.flash === RaceGame.Correct ? "#ecfdf5" : panel.game.flash === RaceGame.Wrong ? "#fef2f2" : Theme.cardBg
+        border.color: panel.game.flash === RaceGame.Correct ? Theme.green : panel.game.flash === RaceGame.Wrong ? Theme.red : Theme.borderSoft
+        color: panel.game.flash === RaceGame.Correct ? CarPalette.correctFace : panel.game.flash === RaceGame.Wrong ? CarPalette.wrongFace : Theme.cardBg
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
@@ -56,7 +56,7 @@ Item {
             spacing: 8
             // On a flash the card turns pale in either theme, so
             // its text turns dark with it.
-            readonly property color ink: panel.game.flash !== RaceGame.NoFlash ? "#0f172a" : Theme.textHeading
+            readonly property color ink: panel.game.flash !== RaceGame.NoFlash ? CarPalette.flashInk : Theme.textHeading
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -65,7 +65,7 @@ Item {
                 font.pixelSize: 10
                 font.bold: true
                 font.letterSpacing: 1
-                color: panel.game.flash !== RaceGame.NoFlash ? "#64748b" : Theme.textMuted
+                color: panel.game.flash !== RaceGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Type this character"
             }
@@ -101,7 +101,7 @@ Item {
                         font.family: Theme.karenFont
                         font.pixelSize: 11
                         font.bold: true
-                        color: panel.game.flash !== RaceGame.NoFlash ? "#64748b" : Theme.textMuted
+                        color: panel.game.flash !== RaceGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
                     }
                     Text {
                         objectName: "promptTyped"
@@ -110,7 +110,7 @@ Item {
                         font.family: Theme.karenFont
                         font.pixelSize: 20
                         font.bold: true
-                        color: "#4c6ef5"
+                        color: Theme.brand600
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Typed so far: " + text
                     }
@@ -121,9 +121,9 @@ Item {
                 width: pill.implicitWidth + 20
                 height: pill.implicitHeight + 6
                 radius: height / 2
-                color: Qt.rgba(76 / 255, 110 / 255, 245 / 255, 0.12)
+                color: CarPalette.hintPill
                 border.width: 1
-                border.color: Qt.rgba(76 / 255, 110 / 255, 245 / 255, 0.25)
+                border.color: CarPalette.hintPillEdge
                 Text {
                     id: pill
                     anchors.centerIn: parent
@@ -131,7 +131,7 @@ Item {
                     font.family: Theme.karenFont
                     font.pixelSize: 11
                     font.bold: true
-                    color: "#3b5bdb"
+                    color: Theme.brandDeep
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -151,8 +151,8 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#f59e0b" }
-            GradientStop { position: 1; color: "#fbbf24" }
+            GradientStop { position: 0; color: CarPalette.streakFrom }
+            GradientStop { position: 1; color: CarPalette.streakTo }
         }
         Text {
             id: badgeText
@@ -161,7 +161,7 @@ Item {
             font.family: Theme.karenFont
             font.pixelSize: 11
             font.bold: true
-            color: "#ffffff"
+            color: CarPalette.onStreak
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

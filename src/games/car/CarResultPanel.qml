@@ -35,14 +35,14 @@ Item {
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 64; height: 64; radius: 20
-                    color: panel.game.victory ? "#ecfdf5" : "#fff7ed"
+                    color: panel.game.victory ? CarPalette.victoryDisc : CarPalette.defeatDisc
                     Accessible.role: Accessible.Graphic
                     Accessible.name: panel.game.victory ? "Star" : "Sad face"
                     Shape {
                         anchors.centerIn: parent
                         width: 32; height: 32
                         ShapePath {
-                            strokeColor: panel.game.victory ? "#059669" : "#d97706"
+                            strokeColor: panel.game.victory ? CarPalette.victoryStroke : CarPalette.defeatStroke
                             strokeWidth: 2.2
                             fillColor: "transparent"
                             capStyle: ShapePath.RoundCap
@@ -98,10 +98,10 @@ Item {
                     spacing: 12
                     Repeater {
                         model: [
-                            { who: "You", ink: "#4c6ef5", value: panel.game.playerProgress, shown: panel.game.playerPercent,
-                              from: "#748ffc", to: "#4c6ef5" },
-                            { who: "AI", ink: "#f59e0b", value: panel.game.aiProgress, shown: panel.game.aiPercent,
-                              from: "#fcd34d", to: "#f59e0b" }
+                            { who: "You", ink: CarPalette.playerBody, value: panel.game.playerProgress, shown: panel.game.playerPercent,
+                              from: CarPalette.playerBarFrom, to: CarPalette.playerBody },
+                            { who: "AI", ink: CarPalette.aiBody, value: panel.game.aiProgress, shown: panel.game.aiPercent,
+                              from: CarPalette.aiBarFrom, to: CarPalette.aiBody }
                         ]
                         Column {
                             required property var modelData
@@ -127,7 +127,7 @@ Item {
                                     font.family: Theme.karenFont
                                     font.pixelSize: 12
                                     font.weight: Font.DemiBold
-                                    color: "#94a3b8"
+                                    color: Theme.surface400
                                 }
                             }
                             Rectangle {
@@ -158,7 +158,7 @@ Item {
                     RaceStatCard {
                         objectName: "resultScore"
                         width: stats.cardWidth
-                        label: "Score"; value: panel.game.score; valueColor: "#4c6ef5"
+                        label: "Score"; value: panel.game.score; valueColor: Theme.brand600
                     }
                     RaceStatCard {
                         objectName: "resultStreak"
@@ -168,12 +168,12 @@ Item {
                     RaceStatCard {
                         objectName: "resultCorrect"
                         width: stats.cardWidth
-                        label: "Correct"; value: panel.game.correctKeys; valueColor: "#10b981"
+                        label: "Correct"; value: panel.game.correctKeys; valueColor: Theme.green
                     }
                     RaceStatCard {
                         objectName: "resultErrors"
                         width: stats.cardWidth
-                        label: "Errors"; value: panel.game.errors; valueColor: "#ef4444"
+                        label: "Errors"; value: panel.game.errors; valueColor: Theme.red
                     }
                 }
 

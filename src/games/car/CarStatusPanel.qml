@@ -24,9 +24,9 @@ Rectangle {
             spacing: panel.narrow ? 10 : 16
             Repeater {
                 model: [
-                    { name: "Time", value: panel.game.timeLeft + "s", tint: panel.game.timeLow ? "#ef4444" : "" },
-                    { name: "Score", value: "" + panel.game.score, tint: "#4c6ef5" },
-                    { name: "Streak", value: panel.game.streak + "x", tint: panel.game.streakHot ? "#f59e0b" : "" },
+                    { name: "Time", value: panel.game.timeLeft + "s", tint: panel.game.timeLow ? Theme.red : "" },
+                    { name: "Score", value: "" + panel.game.score, tint: Theme.brand600 },
+                    { name: "Streak", value: panel.game.streak + "x", tint: panel.game.streakHot ? CarPalette.streakHot : "" },
                     { name: "Errors", value: "" + panel.game.errors, tint: "" }
                 ]
                 Column {
@@ -57,7 +57,7 @@ Rectangle {
             width: parent.width
             height: 6
             radius: 3
-            color: "#f1f5f9"
+            color: Theme.surface100
             Accessible.role: Accessible.ProgressBar
             Accessible.name: "Time left"
             Rectangle {
@@ -65,8 +65,8 @@ Rectangle {
                 height: parent.height
                 radius: 3
                 width: parent.width * panel.game.timeBarPercent / 100
-                color: panel.game.timeLevel === RaceGame.Plenty ? "#5c7cfa"
-                     : panel.game.timeLevel === RaceGame.Low ? "#fbbf24" : "#ef4444"
+                color: panel.game.timeLevel === RaceGame.Plenty ? CarPalette.timePlenty
+                     : panel.game.timeLevel === RaceGame.Low ? CarPalette.timeLow : CarPalette.timeCritical
                 Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
             }
         }

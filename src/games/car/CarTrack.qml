@@ -11,10 +11,10 @@ Rectangle {
     height: lanes.height + 2 * pad
     radius: 16
     border.width: 2
-    border.color: "#334155"
+    border.color: CarPalette.tarmacEdge
     gradient: Gradient {
-        GradientStop { position: 0; color: "#1e293b" }
-        GradientStop { position: 1; color: "#334155" }
+        GradientStop { position: 0; color: CarPalette.tarmacTop }
+        GradientStop { position: 1; color: CarPalette.tarmacBottom }
     }
 
     Column {
@@ -25,17 +25,17 @@ Rectangle {
         RaceLane {
             objectName: "playerLane"
             width: parent.width
-            label: "YOU"; labelColor: "#91a7ff"
+            label: "YOU"; labelColor: CarPalette.playerLabel
             progress: track.game.playerProgress
-            carBody: "#4c6ef5"; carGlass: "#5c7cfa"
+            carBody: CarPalette.playerBody; carGlass: CarPalette.playerGlass
             accessibleName: "Your car: " + track.game.playerPercent + "%"
         }
         RaceLane {
             objectName: "aiLane"
             width: parent.width
-            label: "AI"; labelColor: "#fde68a"
+            label: "AI"; labelColor: CarPalette.aiLabel
             progress: track.game.aiProgress
-            carBody: "#f59e0b"; carGlass: "#fbbf24"
+            carBody: CarPalette.aiBody; carGlass: CarPalette.aiGlass
             accessibleName: "AI car: " + track.game.aiPercent + "%"
         }
     }
@@ -54,7 +54,7 @@ Rectangle {
                 Rectangle {
                     required property int index
                     width: 4; height: 6
-                    color: index % 2 ? "#1e293b" : "#ffffff"
+                    color: index % 2 ? CarPalette.finishDark : CarPalette.finishLight
                 }
             }
         }
