@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // One box of the word being typed. It holds a whole grapheme, so a letter keeps
 // its marks and is shaped as one. States: "correct" (green, enlarged, with a

@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The keyboard coloured by how well each key goes, with the Accuracy / Speed
 // switch, the chosen key's figures and the legend.

@@ -1,11 +1,11 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Car
+import Tavimora.Ui
 
 // The 3-2-1 before the race: the figure pops in once as the panel appears.
 Item {
     id: countdown
-    required property RaceGame game
+    required property CarGame game
     property bool narrow: false
 
     opacity: 0

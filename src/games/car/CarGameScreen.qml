@@ -1,11 +1,11 @@
 import QtQuick
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Car
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The racing car game: pick a difficulty, count down, race the computer's car
-// by typing, and read the result. The RaceGame model decides everything; this
+// by typing, and read the result. The CarGame model decides everything; this
 // file lays it out.
 Item {
     id: screen
@@ -17,7 +17,7 @@ Item {
     readonly property bool narrow: windowWidth < 640
     readonly property bool small: windowWidth <= 640
 
-    RaceGame {
+    CarGame {
         id: raceGame
         objectName: "raceGame"
         onRoundFinished: round => roundProgress.record(round)
@@ -70,9 +70,9 @@ Item {
                     id: view
                     objectName: "raceView"
                     anchors.fill: parent
-                    sourceComponent: raceGame.state === RaceGame.Menu ? menuView
-                                   : raceGame.state === RaceGame.Countdown ? countdownView
-                                   : raceGame.state === RaceGame.Playing ? raceView : resultView
+                    sourceComponent: raceGame.state === CarGame.Menu ? menuView
+                                   : raceGame.state === CarGame.Countdown ? countdownView
+                                   : raceGame.state === CarGame.Playing ? raceView : resultView
                 }
             }
         }

@@ -1,12 +1,12 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Car
+import Tavimora.Ui
 
 // The race menu: difficulty choice, a preview of the race, how to play, and
 // the start button.
 Column {
     id: menu
-    required property RaceGame game
+    required property CarGame game
     property bool narrow: false
     signal startRequested()
 
@@ -19,7 +19,7 @@ Column {
         spacing: menu.narrow ? 8 : 10
         readonly property real cardHeight: Math.max(difficultyCard.implicitHeight, previewCard.implicitHeight)
 
-        RaceMenuCard {
+        CarMenuCard {
             id: difficultyCard
             width: (cards.width - cards.spacing) * 1.35 / 2.35
             height: cards.cardHeight
@@ -39,7 +39,7 @@ Column {
                     spacing: 8
                     Repeater {
                         model: menu.game.difficulties
-                        RaceDifficultyButton {
+                        CarDifficultyButton {
                             required property var modelData
                             required property int index
                             objectName: "difficulty_" + modelData.key
@@ -83,7 +83,7 @@ Column {
             }
         }
 
-        RaceMenuCard {
+        CarMenuCard {
             id: previewCard
             width: cards.width - cards.spacing - difficultyCard.width
             height: cards.cardHeight
@@ -99,7 +99,7 @@ Column {
         }
     }
 
-    RaceMenuCard {
+    CarMenuCard {
         width: parent.width
         readonly property var tint: CarPalette.howToCard
         from: tint.from; to: tint.to; borderColor: tint.border
@@ -168,7 +168,7 @@ Column {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        RaceStartButton {
+        CarStartButton {
             objectName: "startRaceButton"
             width: parent.width
             height: implicitHeight

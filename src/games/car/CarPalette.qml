@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The racing game's own artwork colours, the same in both themes: the cars,
 // the track, the menu's tinted cards, the prompt's flashes and the buttons.

@@ -1,12 +1,12 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Car
+import Tavimora.Ui
 
 // What to type now, with the flash of the last key, the wrong-key shake and
 // the streak badge.
 Item {
     id: panel
-    required property RaceGame game
+    required property CarGame game
     property bool narrow: false
 
     height: prompt.height
@@ -18,8 +18,8 @@ Item {
             required property int modelData
             anchors { fill: prompt; margins: -modelData }
             radius: 20 + modelData
-            color: panel.game.flash === RaceGame.Correct ? CarPalette.correctGlow
-                 : panel.game.flash === RaceGame.Wrong ? CarPalette.wrongGlow : "transparent"
+            color: panel.game.flash === CarGame.Correct ? CarPalette.correctGlow
+                 : panel.game.flash === CarGame.Wrong ? CarPalette.wrongGlow : "transparent"
             Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
         }
     }
@@ -31,8 +31,8 @@ Item {
         height: promptColumn.height + 56
         radius: 20
         border.width: 2
-        border.color: panel.game.flash === RaceGame.Correct ? Theme.green : panel.game.flash === RaceGame.Wrong ? Theme.red : Theme.borderSoft
-        color: panel.game.flash === RaceGame.Correct ? CarPalette.correctFace : panel.game.flash === RaceGame.Wrong ? CarPalette.wrongFace : Theme.cardBg
+        border.color: panel.game.flash === CarGame.Correct ? Theme.green : panel.game.flash === CarGame.Wrong ? Theme.red : Theme.borderSoft
+        color: panel.game.flash === CarGame.Correct ? CarPalette.correctFace : panel.game.flash === CarGame.Wrong ? CarPalette.wrongFace : Theme.cardBg
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
@@ -56,7 +56,7 @@ Item {
             spacing: 8
             // On a flash the card turns pale in either theme, so
             // its text turns dark with it.
-            readonly property color ink: panel.game.flash !== RaceGame.NoFlash ? CarPalette.flashInk : Theme.textHeading
+            readonly property color ink: panel.game.flash !== CarGame.NoFlash ? CarPalette.flashInk : Theme.textHeading
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -65,7 +65,7 @@ Item {
                 font.pixelSize: 10
                 font.bold: true
                 font.letterSpacing: 1
-                color: panel.game.flash !== RaceGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
+                color: panel.game.flash !== CarGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Type this character"
             }
@@ -101,7 +101,7 @@ Item {
                         font.family: Theme.karenFont
                         font.pixelSize: 11
                         font.bold: true
-                        color: panel.game.flash !== RaceGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
+                        color: panel.game.flash !== CarGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
                     }
                     Text {
                         objectName: "promptTyped"

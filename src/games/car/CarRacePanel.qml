@@ -1,11 +1,11 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Car
+import Tavimora.Ui
 
 // The race in progress: the figures, the track, and the prompt.
 Column {
     id: race
-    required property RaceGame game
+    required property CarGame game
     property bool narrow: false
 
     spacing: 16

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Games
+import Tavimora.Games.Car
 
 // The menu's picture of the race: both cars parked at the start of a blue road.
 Rectangle {
@@ -30,7 +30,7 @@ Rectangle {
         x: 10; y: 10
         width: parent.width - 20
         spacing: 8
-        RaceLane {
+        CarLane {
             width: parent.width
             label: "YOU"; labelColor: CarPalette.playerLabel
             labelWidth: 30; roadHeight: 30
@@ -41,7 +41,7 @@ Rectangle {
             carBody: CarPalette.playerBody; carGlass: CarPalette.playerGlass
             accessibleName: "Your car"
         }
-        RaceLane {
+        CarLane {
             width: parent.width
             label: "AI"; labelColor: CarPalette.aiLabel
             labelWidth: 30; roadHeight: 30

@@ -1,13 +1,13 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Car
+import Tavimora.Ui
 
 // The result card: victory or defeat, how far each car got, the figures,
 // and the ways on.
 Item {
     id: panel
-    required property RaceGame game
+    required property CarGame game
     property string bestLine
     signal raceAgain()
 
@@ -155,22 +155,22 @@ Item {
                     width: parent.width
                     spacing: 12
                     readonly property real cardWidth: (width - 3 * spacing) / 4
-                    RaceStatCard {
+                    CarStatCard {
                         objectName: "resultScore"
                         width: stats.cardWidth
                         label: "Score"; value: panel.game.score; valueColor: Theme.brand600
                     }
-                    RaceStatCard {
+                    CarStatCard {
                         objectName: "resultStreak"
                         width: stats.cardWidth
                         label: "Streak"; value: panel.game.bestStreak + "x"
                     }
-                    RaceStatCard {
+                    CarStatCard {
                         objectName: "resultCorrect"
                         width: stats.cardWidth
                         label: "Correct"; value: panel.game.correctKeys; valueColor: Theme.green
                     }
-                    RaceStatCard {
+                    CarStatCard {
                         objectName: "resultErrors"
                         width: stats.cardWidth
                         label: "Errors"; value: panel.game.errors; valueColor: Theme.red
@@ -180,14 +180,14 @@ Item {
                 Row {
                     width: parent.width
                     spacing: 12
-                    RaceButton {
+                    CarButton {
                         objectName: "raceAgainButton"
                         width: (parent.width - parent.spacing) / 2
                         text: "Race Again"
                         primary: true
                         onActivated: panel.raceAgain()
                     }
-                    RaceButton {
+                    CarButton {
                         objectName: "changeDifficultyButton"
                         width: (parent.width - parent.spacing) / 2
                         text: "Change Difficulty"

@@ -1,11 +1,11 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Car
+import Tavimora.Ui
 
 // Above the track: time, score, streak and errors, and the time bar.
 Rectangle {
     id: panel
-    required property RaceGame game
+    required property CarGame game
     property bool narrow: false
 
     height: statusColumn.height + 28
@@ -65,8 +65,8 @@ Rectangle {
                 height: parent.height
                 radius: 3
                 width: parent.width * panel.game.timeBarPercent / 100
-                color: panel.game.timeLevel === RaceGame.Plenty ? CarPalette.timePlenty
-                     : panel.game.timeLevel === RaceGame.Low ? CarPalette.timeLow : CarPalette.timeCritical
+                color: panel.game.timeLevel === CarGame.Plenty ? CarPalette.timePlenty
+                     : panel.game.timeLevel === CarGame.Low ? CarPalette.timeLow : CarPalette.timeCritical
                 Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
             }
         }

@@ -1,11 +1,11 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Car
+import Tavimora.Ui
 
 // The track: two lanes on dark tarmac and the finish line.
 Rectangle {
     id: track
-    required property RaceGame game
+    required property CarGame game
     property bool narrow: false
     readonly property real pad: track.narrow ? 14 : 20
     height: lanes.height + 2 * pad
@@ -22,7 +22,7 @@ Rectangle {
         x: track.pad; y: track.pad
         width: track.width - 2 * track.pad
         spacing: 12
-        RaceLane {
+        CarLane {
             objectName: "playerLane"
             width: parent.width
             label: "YOU"; labelColor: CarPalette.playerLabel
@@ -30,7 +30,7 @@ Rectangle {
             carBody: CarPalette.playerBody; carGlass: CarPalette.playerGlass
             accessibleName: "Your car: " + track.game.playerPercent + "%"
         }
-        RaceLane {
+        CarLane {
             objectName: "aiLane"
             width: parent.width
             label: "AI"; labelColor: CarPalette.aiLabel
