@@ -272,7 +272,7 @@ public:
     Race(Scheduler &s, RandomSource &r) : m_(s, r)
     {
         QObject::connect(&m_, &CarGame::stateChanged,
-                         [this] { finished_ += m_.state() == QLatin1String("finished"); });
+                         [this] { finished_ += m_.state() == CarGame::State::Finished; });
     }
     const char *name() const override { return "race"; }
     void key(const QString &k) override { m_.handleKey(k); }
@@ -287,7 +287,10 @@ public:
     void choose(int i) override { m_.selectDifficulty(i - 1); }
     void menu() override { m_.changeDifficulty(); }
     void resize(double, double) override {}
-    bool inRound() const override { return m_.state() == QLatin1String("playing") || m_.state() == QLatin1String("countdown"); }
+    bool inRound() const override
+    {
+        return m_.state() == CarGame::State::Playing || m_.state() == CarGame::State::Countdown;
+    }
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {

@@ -39,7 +39,7 @@ Item {
         anchors.fill: parent
         radius: 10
         border.width: 1
-        border.color: !button.primary && Theme.dark ? "#334155" : "transparent"
+        border.color: !button.primary && Theme.dark ? Theme.surface700 : "transparent"
         color: button.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
@@ -50,8 +50,8 @@ Item {
         radius: 10
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: button.hovered ? "#3b5bdb" : "#4263eb" }
-            GradientStop { position: 1; color: button.hovered ? "#4c6ef5" : "#5c7cfa" }
+            GradientStop { position: 0; color: button.hovered ? Theme.brandDeep : Theme.brand700 }
+            GradientStop { position: 1; color: button.hovered ? Theme.brand600 : Theme.brand500 }
         }
     }
     Rectangle {
@@ -70,7 +70,7 @@ Item {
         font.family: Theme.karenFont
         font.pixelSize: 14
         font.weight: Font.DemiBold
-        color: button.primary ? "#ffffff" : Theme.textSurface600
+        color: button.primary ? CarPalette.onPrimary : Theme.textSurface600
     }
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

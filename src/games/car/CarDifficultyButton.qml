@@ -15,12 +15,7 @@ Item {
     implicitHeight: column.implicitHeight + 20
 
     readonly property bool hovered: hover.hovered
-    readonly property var gradients: ({
-        "emerald": ["#059669", "#10b981"],
-        "blue": ["#4263eb", "#5c7cfa"],
-        "amber": ["#d97706", "#f59e0b"],
-        "rose": ["#e11d48", "#f43f5e"]
-    })
+    readonly property var gradients: CarPalette.difficultyHues
     readonly property var colours: gradients[hue] || gradients["blue"]
 
     activeFocusOnTab: true
@@ -43,7 +38,7 @@ Item {
         visible: button.selected || button.hovered
         anchors { fill: face; topMargin: 3; bottomMargin: -4; leftMargin: 1; rightMargin: 1 }
         radius: 13
-        color: button.selected ? "#40" + button.colours[0].substring(1) : Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.08)
+        color: button.selected ? "#40" + button.colours[0].substring(1) : CarPalette.difficultyShadow
     }
 
     Rectangle {
@@ -52,8 +47,8 @@ Item {
         radius: 12
         border.width: 2
         border.color: button.selected ? "transparent"
-                                      : (button.activeFocus ? Theme.brand600 : (button.hovered ? "#94a3b8" : "#e2e8f0"))
-        color: button.hovered ? "#ffffff" : Qt.rgba(1, 1, 1, 0.88)
+                                      : (button.activeFocus ? Theme.brand600 : (button.hovered ? Theme.surface400 : Theme.surface200))
+        color: button.hovered ? CarPalette.difficultyFaceHovered : CarPalette.difficultyFace
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
     // The chosen face, in the gradient of its colour.
@@ -62,7 +57,7 @@ Item {
         visible: button.selected
         radius: 12
         border.width: button.activeFocus ? 2 : 0
-        border.color: "#ffffff"
+        border.color: CarPalette.onChosen
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: button.colours[0] }
@@ -79,7 +74,7 @@ Item {
             width: 30
             height: 30
             radius: 9
-            color: button.selected ? Qt.rgba(1, 1, 1, 0.25) : "#ffffff"
+            color: button.selected ? CarPalette.difficultyEmojiDiscChosen : CarPalette.difficultyEmojiDisc
             Text {
                 anchors.centerIn: parent
                 text: button.emoji
@@ -93,7 +88,7 @@ Item {
             font.family: Theme.karenFont
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            color: button.selected ? "#ffffff" : "#334155"
+            color: button.selected ? CarPalette.onChosen : Theme.surface700
         }
     }
 

@@ -9,8 +9,8 @@ Row {
     property color labelColor
     property real labelWidth: 36
     property real roadHeight: 38
-    property color roadColor: Qt.rgba(1, 1, 1, 0.06)
-    property color roadBorder: Qt.rgba(1, 1, 1, 0.08)
+    property color roadColor: CarPalette.road
+    property color roadBorder: CarPalette.roadEdge
     property real progress: 0
     property color carBody
     property color carGlass
@@ -57,7 +57,7 @@ Row {
                 x: (index + 1) * 42 - 1
                 width: 2
                 height: road.height
-                color: Qt.rgba(1, 1, 1, 0.08)
+                color: CarPalette.roadMark
             }
         }
 

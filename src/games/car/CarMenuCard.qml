@@ -24,12 +24,12 @@ Item {
     Rectangle {
         anchors { fill: face; topMargin: 2; bottomMargin: -6; leftMargin: -3; rightMargin: -3 }
         radius: 19
-        color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, 0.04)
+        color: CarPalette.menuCardShadowWide
     }
     Rectangle {
         anchors { fill: face; topMargin: 1; bottomMargin: -3; leftMargin: -1; rightMargin: -1 }
         radius: 17
-        color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, 0.06)
+        color: CarPalette.menuCardShadowNear
     }
 
     Rectangle {
@@ -103,13 +103,13 @@ Item {
             width: 28
             height: 28
             radius: 14
-            color: "#ffffff"
+            color: CarPalette.menuCardIconDisc
             Shape {
                 anchors.centerIn: parent
                 width: 20
                 height: 20
                 ShapePath {
-                    strokeColor: "#64748b"
+                    strokeColor: Theme.surface500
                     strokeWidth: 1.6
                     fillColor: "transparent"
                     capStyle: ShapePath.RoundCap
@@ -131,7 +131,7 @@ Item {
             font.pixelSize: 13
             font.bold: true
             font.letterSpacing: 0.78
-            color: "#64748b"
+            color: Theme.surface500
             Accessible.role: Accessible.Heading
             Accessible.name: card.title
         }

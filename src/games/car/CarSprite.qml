@@ -4,8 +4,8 @@ import QtQuick
 // scaled to the size it is shown at, with a soft drop shadow.
 Item {
     id: car
-    property color body: "#4c6ef5"
-    property color glass: "#5c7cfa"
+    property color body: CarPalette.playerBody
+    property color glass: CarPalette.playerGlass
     implicitWidth: 40
     implicitHeight: 24
 
@@ -15,8 +15,8 @@ Item {
         transform: Scale { xScale: car.width / 40; yScale: car.height / 24 }
 
         // Shadow: two translucent layers a little below the body.
-        Rectangle { x: 2; y: 8; width: 36; height: 14; radius: 7; color: Qt.rgba(0, 0, 0, 0.12) }
-        Rectangle { x: 3; y: 7; width: 34; height: 12; radius: 6; color: Qt.rgba(0, 0, 0, 0.14) }
+        Rectangle { x: 2; y: 8; width: 36; height: 14; radius: 7; color: CarPalette.carShadowWide }
+        Rectangle { x: 3; y: 7; width: 34; height: 12; radius: 6; color: CarPalette.carShadowNear }
 
         Rectangle { x: 2; y: 5; width: 36; height: 12; radius: 5; color: car.body }
         Rectangle { x: 6; y: 2; width: 12; height: 8; radius: 2; color: car.glass; opacity: 0.7 }
@@ -25,8 +25,8 @@ Item {
             model: [10, 30]
             Item {
                 required property int modelData
-                Rectangle { x: modelData - 3.5; y: 15.5; width: 7; height: 7; radius: 3.5; color: "#1e293b" }
-                Rectangle { x: modelData - 1.5; y: 17.5; width: 3; height: 3; radius: 1.5; color: "#475569" }
+                Rectangle { x: modelData - 3.5; y: 15.5; width: 7; height: 7; radius: 3.5; color: CarPalette.tyre }
+                Rectangle { x: modelData - 1.5; y: 17.5; width: 3; height: 3; radius: 1.5; color: CarPalette.hub }
             }
         }
     }

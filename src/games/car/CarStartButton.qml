@@ -39,7 +39,7 @@ Item {
         property real spread: 4
         anchors { fill: face; margins: -spread; topMargin: -spread + 4; bottomMargin: -spread - 4 }
         radius: 18 + spread
-        color: Qt.rgba(250 / 255, 176 / 255, 5 / 255, 0.22)
+        color: CarPalette.startGlow
         SequentialAnimation on spread {
             loops: Animation.Infinite
             NumberAnimation { from: 3; to: 9; duration: 900; easing.type: Easing.InOutSine }
@@ -49,7 +49,7 @@ Item {
     Rectangle {
         anchors { fill: face; topMargin: 2; bottomMargin: -3 }
         radius: 19
-        color: Qt.rgba(245 / 255, 159 / 255, 0, 0.25)
+        color: CarPalette.startShadow
     }
 
     Rectangle {
@@ -57,12 +57,12 @@ Item {
         anchors.fill: parent
         radius: 18
         border.width: 2
-        border.color: button.activeFocus ? Theme.brand600 : "#f59f00"
+        border.color: button.activeFocus ? Theme.brand600 : CarPalette.startEdge
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#ffe066" }
-            GradientStop { position: 0.45; color: "#ffd43b" }
-            GradientStop { position: 1; color: "#fcc419" }
+            GradientStop { position: 0; color: CarPalette.startFrom }
+            GradientStop { position: 0.45; color: CarPalette.startMiddle }
+            GradientStop { position: 1; color: CarPalette.startTo }
         }
     }
 
@@ -81,7 +81,7 @@ Item {
             height: 16
             ShapePath {
                 strokeColor: "transparent"
-                fillColor: "#4f3200"
+                fillColor: CarPalette.startInk
                 startX: 1; startY: 1
                 PathLine { x: 13; y: 8 }
                 PathLine { x: 1; y: 15 }
@@ -94,7 +94,7 @@ Item {
             font.family: Theme.karenFont
             font.pixelSize: button.narrow ? 16 : 19
             font.bold: true
-            color: "#4f3200"
+            color: CarPalette.startInk
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -60,15 +60,6 @@ int timeBarPercent(int timeLeft, int timeLimit)
     return (200 * timeLeft + timeLimit) / (2 * timeLimit);
 }
 
-QString timeBarColor(int percent)
-{
-    if (percent > 30)
-        return QStringLiteral("#5c7cfa");
-    if (percent > 10)
-        return QStringLiteral("#fbbf24");
-    return QStringLiteral("#ef4444");
-}
-
 CarGame::CarGame(QObject *parent)
     : QObject(parent)
     , ownScheduler_(TimeSources::makeScheduler())
@@ -132,25 +123,18 @@ bool CarGame::keyByKeyPool() const
     return std::any_of(pool.begin(), pool.end(), [](const QString &t) { return !isSingleKeyTarget(t); });
 }
 
-QString CarGame::state() const
-{
-    switch (state_) {
-    case State::Menu: return QStringLiteral("menu");
-    case State::Countdown: return QStringLiteral("countdown");
-    case State::Playing: return QStringLiteral("playing");
-    case State::Finished: return QStringLiteral("finished");
-    }
-    return {};
-}
-
 int CarGame::timeBarPercentValue() const
 {
     return timeBarPercent(timeLeft_, timeLimit());
 }
 
-QString CarGame::timeBarColorValue() const
+CarGame::TimeLevel CarGame::timeLevelFor(int percent)
 {
-    return timeBarColor(timeBarPercentValue());
+    if (percent > kTimePlentyAbove)
+        return TimeLevel::Plenty;
+    if (percent > kTimeLowAbove)
+        return TimeLevel::Low;
+    return TimeLevel::Critical;
 }
 
 bool CarGame::victory() const
@@ -196,7 +180,7 @@ void CarGame::startRace()
     setTarget(QString());
     setTyped(QString());
     cancelTimer(flashTimer_);
-    setFlash(QString());
+    setFlash(Flash::NoFlash);
     setCount(kCountdownStart);
     setState(State::Countdown);
     countdownStep();
@@ -304,7 +288,7 @@ bool CarGame::handleKey(const QString &keyValue)
     if (keyValue == QLatin1String("Escape")) {
         // A free skip: no penalty, and the streak carries on.
         nextTarget();
-        setFlash(QString());
+        setFlash(Flash::NoFlash);
         return true;
     }
 
@@ -315,7 +299,7 @@ bool CarGame::handleKey(const QString &keyValue)
         // Part of a stacked letter: kept, but the car waits for the whole letter.
         setTyped(typed_ + unit);
         cancelTimer(flashTimer_);
-        setFlash(QString());
+        setFlash(Flash::NoFlash);
     } else {
         wrongKey();
     }
@@ -326,13 +310,13 @@ void CarGame::correctKey()
 {
     const RaceDifficulty &d = difficulty();
     const int s = streak_;
-    const int bonus = std::min(3, s / 3);
+    const int bonus = std::min(3, s / kStreakBonusFrom);
     setPlayer(clampProgress(player_ + d.playerGain + bonus));
     setScore(score_ + 10 + 2 * bonus);
     setStreak(s + 1);
     setBestStreak(std::max(bestStreak_, s + 1));
     setCorrectKeys(correctKeys_ + 1);
-    setFlash(QStringLiteral("correct"));
+    setFlash(Flash::Correct);
     restartFlashTimer();
     checkFinish();
     // A finished race shows no prompt, so it needs no next target.
@@ -348,7 +332,7 @@ void CarGame::wrongKey()
     setErrors(errors_ + 1);
     setStreak(0);
     setTyped(QString());
-    setFlash(QStringLiteral("wrong"));
+    setFlash(Flash::Wrong);
     restartFlashTimer();
     emit wrongKeyPressed();
     checkFinish();
@@ -359,7 +343,7 @@ void CarGame::restartFlashTimer()
     cancelTimer(flashTimer_);
     flashTimer_ = scheduler_.startOnce(kFlashMs, [this] {
         flashTimer_ = Scheduler::kNoTimer;
-        setFlash(QString());
+        setFlash(Flash::NoFlash);
     });
 }
 
@@ -480,7 +464,7 @@ void CarGame::setCorrectKeys(int correct)
     emit correctKeysChanged();
 }
 
-void CarGame::setFlash(const QString &flash)
+void CarGame::setFlash(Flash flash)
 {
     if (flash == flash_)
         return;

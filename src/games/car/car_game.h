@@ -21,9 +21,8 @@ struct RaceOutcome {
 };
 RaceOutcome raceOutcome(double playerProgress, double aiProgress);
 
-// The time bar's fill in whole per cent of the limit, and its colour.
+// The time bar's fill in whole per cent of the limit.
 int timeBarPercent(int timeLeft, int timeLimit);
-QString timeBarColor(int percent);
 
 // The racing car game: the learner's car moves with correct keys, the
 // computer's car with a random step every 150 ms, and the first to 100 % of the
@@ -37,6 +36,18 @@ class CarGame : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    enum class State { Menu, Countdown, Playing, Finished };
+    Q_ENUM(State)
+    // How much of the time bar is left: above 30 % of the limit plenty, above
+    // 10 % running low, critical from there. The screen picks a colour per level.
+    enum class TimeLevel { Plenty, Low, Critical };
+    Q_ENUM(TimeLevel)
+    // The prompt's short-lived reaction to the last key.
+    enum class Flash { NoFlash, Correct, Wrong };
+    Q_ENUM(Flash)
+
+private:
     Q_PROPERTY(QVariantList difficulties READ difficulties CONSTANT FINAL)
     Q_PROPERTY(int difficultyIndex READ difficultyIndex NOTIFY difficultyChanged FINAL)
     Q_PROPERTY(QString difficultyKey READ difficultyKey NOTIFY difficultyChanged FINAL)
@@ -46,12 +57,12 @@ class CarGame : public QObject {
     Q_PROPERTY(QString penaltyLabel READ penaltyLabelText NOTIFY difficultyChanged FINAL)
     Q_PROPERTY(bool keyByKeyPool READ keyByKeyPool NOTIFY difficultyChanged FINAL)
 
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
     Q_PROPERTY(int timeLeft READ timeLeft NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(bool timeLow READ timeLow NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int timeBarPercent READ timeBarPercentValue NOTIFY timeLeftChanged FINAL)
-    Q_PROPERTY(QString timeBarColor READ timeBarColorValue NOTIFY timeLeftChanged FINAL)
+    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
 
     Q_PROPERTY(QString target READ target NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString typed READ typed NOTIFY typedChanged FINAL)
@@ -59,10 +70,12 @@ class CarGame : public QObject {
     Q_PROPERTY(double aiProgress READ aiProgress NOTIFY aiProgressChanged FINAL)
     Q_PROPERTY(int score READ score NOTIFY scoreChanged FINAL)
     Q_PROPERTY(int streak READ streak NOTIFY streakChanged FINAL)
+    Q_PROPERTY(bool streakBonus READ streakBonus NOTIFY streakChanged FINAL)
+    Q_PROPERTY(bool streakHot READ streakHot NOTIFY streakChanged FINAL)
     Q_PROPERTY(int bestStreak READ bestStreak NOTIFY bestStreakChanged FINAL)
     Q_PROPERTY(int errors READ errors NOTIFY errorsChanged FINAL)
     Q_PROPERTY(int correctKeys READ correctKeys NOTIFY correctKeysChanged FINAL)
-    Q_PROPERTY(QString flash READ flash NOTIFY flashChanged FINAL)
+    Q_PROPERTY(Flash flash READ flash NOTIFY flashChanged FINAL)
 
     Q_PROPERTY(bool victory READ victory NOTIFY resultChanged FINAL)
     Q_PROPERTY(QString resultLine READ resultLine NOTIFY resultChanged FINAL)
@@ -78,6 +91,14 @@ public:
     static constexpr double kFinish = 100;
     // The time figure turns red from here, whatever the limit.
     static constexpr int kTimeLowSeconds = 10;
+    // Time bar levels, in per cent of the limit: above these, Plenty or Low.
+    static constexpr int kTimePlentyAbove = 30;
+    static constexpr int kTimeLowAbove = 10;
+    // From this streak on every correct key earns bonus speed (one step more for
+    // each further run of as many keys), and the badge says so.
+    static constexpr int kStreakBonusFrom = 3;
+    // From this streak on the streak figure glows.
+    static constexpr int kStreakHotFrom = 5;
 
     // With the program's own timers and random draws.
     explicit CarGame(QObject *parent = nullptr);
@@ -97,13 +118,14 @@ public:
     // a line for the typed part.
     bool keyByKeyPool() const;
 
-    QString state() const;
+    State state() const { return state_; }
     bool playing() const { return state_ == State::Playing; }
     int count() const { return count_; }
     int timeLeft() const { return timeLeft_; }
     bool timeLow() const { return timeLeft_ <= kTimeLowSeconds; }
     int timeBarPercentValue() const;
-    QString timeBarColorValue() const;
+    TimeLevel timeLevel() const { return timeLevelFor(timeBarPercentValue()); }
+    static TimeLevel timeLevelFor(int percent);
 
     QString target() const { return target_; }
     QString typed() const { return typed_; }
@@ -111,10 +133,12 @@ public:
     double aiProgress() const { return ai_; }
     int score() const { return score_; }
     int streak() const { return streak_; }
+    bool streakBonus() const { return streak_ >= kStreakBonusFrom; }
+    bool streakHot() const { return streak_ >= kStreakHotFrom; }
     int bestStreak() const { return bestStreak_; }
     int errors() const { return errors_; }
     int correctKeys() const { return correctKeys_; }
-    QString flash() const { return flash_; }
+    Flash flash() const { return flash_; }
 
     bool victory() const;
     QString resultLine() const;
@@ -159,8 +183,6 @@ signals:
     void roundFinished(const QVariantMap &round);
 
 private:
-    enum class State { Menu, Countdown, Playing, Finished };
-
     void setState(State state);
     void countdownStep();
     void beginPlaying();
@@ -186,7 +208,7 @@ private:
     void setBestStreak(int best);
     void setErrors(int errors);
     void setCorrectKeys(int correct);
-    void setFlash(const QString &flash);
+    void setFlash(Flash flash);
     // After every change of either car: a car at the line ends the race.
     void checkFinish();
 
@@ -208,7 +230,7 @@ private:
     int bestStreak_ = 0;
     int errors_ = 0;
     int correctKeys_ = 0;
-    QString flash_;
+    Flash flash_ = Flash::NoFlash;
     qint64 startedMs_ = 0;
 
     Scheduler::TimerId countdownTimer_ = Scheduler::kNoTimer;

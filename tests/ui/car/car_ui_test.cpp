@@ -19,7 +19,8 @@ namespace {
 
 QString state(QObject *game)
 {
-    return game->property("state").toString();
+    // The state's key name, lower-cased: "menu", "countdown", "playing", "finished".
+    return game->property("state").toString().toLower();
 }
 
 // The race runs on the real clock: the countdown takes its three seconds.
@@ -72,7 +73,7 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     // A wrong key, then three correct ones: the streak badge shows.
     app.key(Qt::Key_Return);
     EXPECT_EQ(game->property("errors").toInt(), 1);
-    EXPECT_EQ(game->property("flash").toString(), QStringLiteral("wrong"));
+    EXPECT_EQ(game->property("flash").toString(), QStringLiteral("Wrong"));
     for (int i = 0; i < 3; ++i)
         typeTarget(app, game);
     EXPECT_EQ(game->property("streak").toInt(), 3);
@@ -96,7 +97,7 @@ TEST_P(CarUi, RaceTypedByKeysThenResult)
     app.key(Qt::Key_Return);
     EXPECT_EQ(game->property("typed").toString(), QString());
     EXPECT_EQ(game->property("errors").toInt(), 2);
-    EXPECT_EQ(game->property("flash").toString(), QStringLiteral("wrong"));
+    EXPECT_EQ(game->property("flash").toString(), QStringLiteral("Wrong"));
     app.screenshot(QStringLiteral("car_race_wrong_") + theme);
     for (const QString &k : stacked)
         app.type(k);

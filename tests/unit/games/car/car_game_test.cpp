@@ -12,12 +12,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
 #include <QSignalSpy>
 
 #include <functional>
 #include <vector>
 
 using namespace tavimora;
+
+namespace tavimora {
+// Failures name the game's states, levels and flashes.
+template <typename E>
+void printKey(E value, std::ostream *os)
+{
+    *os << QMetaEnum::fromType<E>().valueToKey(int(value));
+}
+void PrintTo(CarGame::State v, std::ostream *os) { printKey(v, os); }
+void PrintTo(CarGame::TimeLevel v, std::ostream *os) { printKey(v, os); }
+void PrintTo(CarGame::Flash v, std::ostream *os) { printKey(v, os); }
+} // namespace tavimora
 using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
@@ -171,7 +184,7 @@ TEST(CarGame, StartsOnTheMenuWithBeginner)
     FakeScheduler clock;
     ScriptedRandom random;
     CarGame game(clock, random);
-    EXPECT_EQ(game.state(), QStringLiteral("menu"));
+    EXPECT_EQ(game.state(), CarGame::State::Menu);
     EXPECT_EQ(game.difficultyKey(), QStringLiteral("beginner"));
     EXPECT_EQ(game.count(), 3);
     EXPECT_EQ(game.timeLeft(), 0);
@@ -196,24 +209,25 @@ TEST(CarGame, CountdownStepsEvery800msAndTheRaceStartsAt2400)
     CarGame game(clock, random);
     QSignalSpy counts(&game, &CarGame::countChanged);
     game.startRace();
-    EXPECT_EQ(game.state(), QStringLiteral("countdown"));
+    EXPECT_EQ(game.state(), CarGame::State::Countdown);
     EXPECT_EQ(game.count(), 3);
 
     struct Step {
         qint64 at;
         int count;
-        const char *state;
+        CarGame::State state;
     };
-    const Step steps[] = {{799, 3, "countdown"}, {800, 2, "countdown"}, {1599, 2, "countdown"},
-                          {1600, 1, "countdown"}, {2399, 1, "countdown"}, {2400, 0, "playing"}};
+    constexpr auto counting = CarGame::State::Countdown;
+    const Step steps[] = {{799, 3, counting},  {800, 2, counting},  {1599, 2, counting},
+                          {1600, 1, counting}, {2399, 1, counting}, {2400, 0, CarGame::State::Playing}};
     qint64 now = 0;
     for (const Step &s : steps) {
         clock.advance(s.at - now);
         now = s.at;
         SCOPED_TRACE(s.at);
         EXPECT_EQ(game.count(), s.count);
-        EXPECT_EQ(game.state(), QString::fromLatin1(s.state));
-        if (game.state() == QLatin1String("countdown")) {
+        EXPECT_EQ(game.state(), s.state);
+        if (game.state() == CarGame::State::Countdown) {
             // No keys, no difficulty changes, no second start while counting.
             EXPECT_FALSE(game.handleKey(QStringLiteral("u")));
             game.selectDifficulty(3);
@@ -311,7 +325,7 @@ TEST(CarGame, ComputerCarAtTheLineWinsAndStopsEverything)
     // 0.72 + 0.999 * 0.34 = 1.05966 per tick: 95 ticks to the line.
     EXPECT_EQ(ticks, 95);
     EXPECT_EQ(race.game.aiProgress(), 100);
-    EXPECT_EQ(race.game.state(), QStringLiteral("finished"));
+    EXPECT_EQ(race.game.state(), CarGame::State::Finished);
     EXPECT_FALSE(race.game.victory());
     EXPECT_EQ(race.game.resultLine(), QStringLiteral("AI won this round!"));
     EXPECT_EQ(race.game.aiPercent(), 100);
@@ -379,11 +393,11 @@ TEST(CarGame, TimeOutComparesTheTwoCars)
             ASSERT_TRUE(game.handleKey(keysFor(game.target()).value(0)));
         }
         clock.inner.advance(75'000 - 150 * c.computerTicks - 1);
-        EXPECT_EQ(game.state(), QStringLiteral("playing"));
+        EXPECT_EQ(game.state(), CarGame::State::Playing);
         EXPECT_EQ(game.timeLeft(), 1);
         EXPECT_TRUE(game.timeLow());
         clock.inner.advance(1);
-        EXPECT_EQ(game.state(), QStringLiteral("finished"));
+        EXPECT_EQ(game.state(), CarGame::State::Finished);
         EXPECT_EQ(game.timeLeft(), 0);
         EXPECT_EQ(game.victory(), c.victory);
         EXPECT_EQ(game.resultLine(), QString::fromLatin1(c.line));
@@ -421,21 +435,21 @@ TEST(RaceOutcome, TitleAndLineFromBothCars)
     }
 }
 
-// The bar's colour follows its rounded fill: above 30 blue, above 10 amber.
-TEST(CarGame, TimeBarColourThresholdsPerDifficulty)
+// The bar's level follows its rounded fill: above 30 plenty, above 10 low.
+TEST(CarGame, TimeBarLevelThresholdsPerDifficulty)
 {
-    const QString blue = QStringLiteral("#5c7cfa"), amber = QStringLiteral("#fbbf24"), red = QStringLiteral("#ef4444");
+    using Level = CarGame::TimeLevel;
     struct Case {
-        int limit, lastBlue, lastAmber;
+        int limit, lastPlenty, lastLow;
     };
-    // Blue down to lastBlue seconds, amber down to lastAmber, red below.
+    // Plenty down to lastPlenty seconds, low down to lastLow, critical below.
     const Case cases[] = {{75, 23, 8}, {70, 22, 8}, {62, 19, 7}, {55, 17, 6}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.limit);
         EXPECT_EQ(timeBarPercent(c.limit, c.limit), 100);
         for (int t = c.limit; t >= 0; --t) {
-            const QString expected = t >= c.lastBlue ? blue : (t >= c.lastAmber ? amber : red);
-            ASSERT_EQ(timeBarColor(timeBarPercent(t, c.limit)), expected) << t << " s";
+            const Level expected = t >= c.lastPlenty ? Level::Plenty : (t >= c.lastLow ? Level::Low : Level::Critical);
+            ASSERT_EQ(CarGame::timeLevelFor(timeBarPercent(t, c.limit)), expected) << t << " s";
         }
     }
     EXPECT_EQ(timeBarPercent(0, 75), 0);
@@ -461,7 +475,7 @@ TEST(CarGame, UnbrokenStreakFinishesWithKnownKeysAndScore)
             ASSERT_TRUE(race.game.playing()) << "finished early after " << i << " keys";
             race.typeTarget(i % 2 ? 0.0 : 0.5);
         }
-        EXPECT_EQ(race.game.state(), QStringLiteral("finished"));
+        EXPECT_EQ(race.game.state(), CarGame::State::Finished);
         EXPECT_EQ(race.game.playerProgress(), 100);
         EXPECT_EQ(race.game.score(), c.score);
         EXPECT_EQ(race.game.streak(), c.keys);
@@ -483,10 +497,15 @@ TEST(CarGame, StreakBonusGrowsEveryThreeKeys)
         race.typeTarget(i % 2 ? 0.0 : 0.5);
         EXPECT_EQ(race.game.playerProgress(), progress[i]) << "key " << i + 1;
         EXPECT_EQ(race.game.score(), score[i]) << "key " << i + 1;
+        // The badge shows once the next key earns a bonus; the figure glows from 5.
+        EXPECT_EQ(race.game.streakBonus(), i + 1 >= 3) << "key " << i + 1;
+        EXPECT_EQ(race.game.streakHot(), i + 1 >= 5) << "key " << i + 1;
     }
     // A wrong key ends the streak: the next correct key is back to the bare gain.
     EXPECT_TRUE(race.game.handleKey(QStringLiteral("Backspace")));
     EXPECT_EQ(race.game.streak(), 0);
+    EXPECT_FALSE(race.game.streakBonus());
+    EXPECT_FALSE(race.game.streakHot());
     EXPECT_EQ(race.game.bestStreak(), 9);
     EXPECT_EQ(race.game.playerProgress(), 99); // Beginner costs nothing
     race.typeTarget(0.5);
@@ -513,7 +532,7 @@ TEST(CarGame, WrongKeysCostThePenaltyButNeverGoBelowZero)
         EXPECT_EQ(race.game.playerProgress(), 0);
         EXPECT_EQ(race.game.errors(), 1);
         EXPECT_EQ(race.game.target(), target) << "a wrong key keeps the target";
-        EXPECT_EQ(race.game.flash(), QStringLiteral("wrong"));
+        EXPECT_EQ(race.game.flash(), CarGame::Flash::Wrong);
         race.typeTarget(0.99);
         EXPECT_TRUE(race.game.handleKey(QStringLiteral("Backspace")));
         EXPECT_EQ(race.game.playerProgress(), c.afterOneCorrectAndOneWrong);
@@ -535,7 +554,7 @@ TEST(CarGame, ModifiersAreLeftAloneAndEscapeSkipsForFree)
     for (const char *k : {"Shift", "Control", "Alt", "Meta", "Tab"})
         EXPECT_FALSE(race.game.handleKey(QString::fromLatin1(k))) << k;
     EXPECT_EQ(race.game.errors(), 1);
-    EXPECT_EQ(race.game.flash(), QStringLiteral("correct"));
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::Correct);
 
     // Escape: a different target, no penalty, the streak kept, the flash gone.
     race.random.push({drawFor(7, 12), drawFor(2, 12)}); // the same one first: drawn again
@@ -545,23 +564,23 @@ TEST(CarGame, ModifiersAreLeftAloneAndEscapeSkipsForFree)
     EXPECT_EQ(race.game.streak(), 1);
     EXPECT_EQ(race.game.errors(), 1);
     EXPECT_EQ(race.game.score(), 30);
-    EXPECT_EQ(race.game.flash(), QString());
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::NoFlash);
 }
 
 TEST(CarGame, PromptFlashClears350msAfterTheLastKey)
 {
     Race race(Beginner);
     race.typeTarget(0.5);
-    EXPECT_EQ(race.game.flash(), QStringLiteral("correct"));
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::Correct);
     race.random.push(0.0); // the computer car's tick at 150 ms
     race.clock.advance(150);
     race.game.handleKey(QStringLiteral("Enter")); // restarts the 350 ms
-    EXPECT_EQ(race.game.flash(), QStringLiteral("wrong"));
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::Wrong);
     race.random.push({0.0, 0.0});
     race.clock.advance(349);
-    EXPECT_EQ(race.game.flash(), QStringLiteral("wrong"));
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::Wrong);
     race.clock.advance(1);
-    EXPECT_EQ(race.game.flash(), QString());
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::NoFlash);
 }
 
 // A stacked letter that no key types whole, such as "ကှၢ်" or "ကွ", is typed
@@ -585,7 +604,7 @@ TEST(CarGame, StackedLetterTypedKeyByKey)
     EXPECT_EQ(race.game.score(), 30);
     EXPECT_EQ(race.game.streak(), 3);
     EXPECT_EQ(race.game.correctKeys(), 3);
-    EXPECT_EQ(race.game.flash(), QString());
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::NoFlash);
     EXPECT_EQ(race.game.target(), race.pool().at(9));
     // Shift+S gives "ှ": still continuing.
     EXPECT_TRUE(race.game.handleKey(QStringLiteral("S")));
@@ -596,7 +615,7 @@ TEST(CarGame, StackedLetterTypedKeyByKey)
     EXPECT_EQ(race.game.errors(), 1);
     EXPECT_EQ(race.game.streak(), 0);
     EXPECT_EQ(race.game.playerProgress(), 21.5);
-    EXPECT_EQ(race.game.flash(), QStringLiteral("wrong"));
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::Wrong);
     EXPECT_EQ(race.game.target(), race.pool().at(9));
     EXPECT_EQ(wrongs.count(), 1);
 
@@ -608,13 +627,13 @@ TEST(CarGame, StackedLetterTypedKeyByKey)
         EXPECT_EQ(race.game.playerProgress(), 21.5);
         EXPECT_EQ(race.game.correctKeys(), 3);
     }
-    EXPECT_EQ(race.game.flash(), QString()) << "a continuing key clears the wrong key's flash";
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::NoFlash) << "a continuing key clears the wrong key's flash";
     EXPECT_TRUE(race.game.handleKey(QStringLiteral("f")));
     EXPECT_EQ(race.game.playerProgress(), 29.5);
     EXPECT_EQ(race.game.score(), 40);
     EXPECT_EQ(race.game.streak(), 1);
     EXPECT_EQ(race.game.correctKeys(), 4);
-    EXPECT_EQ(race.game.flash(), QStringLiteral("correct"));
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::Correct);
     EXPECT_EQ(race.game.typed(), QString());
     EXPECT_EQ(race.game.target(), race.pool().at(4));
     EXPECT_EQ(race.random.remaining(), 0);
@@ -654,13 +673,13 @@ TEST(CarGame, RaceAgainKeepsTheDifficultyAndChangeDifficultyShowsTheMenu)
     race.game.handleKey(QStringLiteral("Enter"));
     for (int i = 0; i < 10; ++i)
         race.typeTarget(i % 2 ? drawFor(4, 16) : drawFor(8, 16));
-    ASSERT_EQ(race.game.state(), QStringLiteral("finished"));
+    ASSERT_EQ(race.game.state(), CarGame::State::Finished);
     EXPECT_FALSE(race.game.handleKey(QStringLiteral("Escape")));
     race.game.selectDifficulty(0); // not from the result card
     EXPECT_EQ(race.game.difficultyKey(), QStringLiteral("easy"));
 
     race.game.startRace();
-    EXPECT_EQ(race.game.state(), QStringLiteral("countdown"));
+    EXPECT_EQ(race.game.state(), CarGame::State::Countdown);
     EXPECT_EQ(race.game.count(), 3);
     EXPECT_EQ(race.game.playerProgress(), 0);
     EXPECT_EQ(race.game.aiProgress(), 0);
@@ -670,10 +689,10 @@ TEST(CarGame, RaceAgainKeepsTheDifficultyAndChangeDifficultyShowsTheMenu)
     EXPECT_EQ(race.game.errors(), 0);
     EXPECT_EQ(race.game.correctKeys(), 0);
     EXPECT_EQ(race.game.target(), QString());
-    EXPECT_EQ(race.game.flash(), QString());
+    EXPECT_EQ(race.game.flash(), CarGame::Flash::NoFlash);
     race.random.push(0.0);
     race.clock.advance(2400);
-    EXPECT_EQ(race.game.state(), QStringLiteral("playing"));
+    EXPECT_EQ(race.game.state(), CarGame::State::Playing);
     EXPECT_EQ(race.game.timeLeft(), 70);
 
     // Finish on the computer car and go back to the menu.
@@ -682,7 +701,7 @@ TEST(CarGame, RaceAgainKeepsTheDifficultyAndChangeDifficultyShowsTheMenu)
         race.clock.advance(150);
     }
     race.game.changeDifficulty();
-    EXPECT_EQ(race.game.state(), QStringLiteral("menu"));
+    EXPECT_EQ(race.game.state(), CarGame::State::Menu);
     EXPECT_EQ(race.game.difficultyKey(), QStringLiteral("easy"));
     race.game.selectDifficulty(3);
     EXPECT_EQ(race.game.difficultyKey(), QStringLiteral("hard"));
@@ -731,7 +750,7 @@ TEST(CarGame, EveryRaceRunToTheLineIsHandedOnOnce)
         Race race(c.level);
         QSignalSpy rounds(&race.game, &CarGame::roundFinished);
         c.play(race);
-        ASSERT_EQ(race.game.state(), QStringLiteral("finished"));
+        ASSERT_EQ(race.game.state(), CarGame::State::Finished);
         // Nothing after the end hands it on again, nor moves a car.
         const int draws = race.random.used();
         race.clock.advance(5'000);
@@ -753,7 +772,7 @@ TEST(CarGame, ARaceLeftMidWayIsNotHandedOn)
         game.startRace();
         clock.advance(2400 + 150); // the race and one computer step
         game.startRace(); // refused mid-race: the race goes on
-        EXPECT_EQ(game.state(), QStringLiteral("playing"));
+        EXPECT_EQ(game.state(), CarGame::State::Playing);
     }
     {
         CarGame game(clock, random);

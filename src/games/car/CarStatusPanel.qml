@@ -1,0 +1,74 @@
+import QtQuick
+import Tavimora.Games.Car
+import Tavimora.Ui
+
+// Above the track: time, score, streak and errors, and the time bar.
+Rectangle {
+    id: panel
+    required property CarGame game
+    property bool narrow: false
+
+    height: statusColumn.height + 28
+    radius: 16
+    color: Theme.cardBg
+    border.width: 1
+    border.color: Theme.borderSoft
+
+    Column {
+        id: statusColumn
+        x: 18; y: 14
+        width: parent.width - 36
+        spacing: 10
+        Flow {
+            width: parent.width
+            spacing: panel.narrow ? 10 : 16
+            Repeater {
+                model: [
+                    { name: "Time", value: panel.game.timeLeft + "s", tint: panel.game.timeLow ? Theme.red : "" },
+                    { name: "Score", value: "" + panel.game.score, tint: Theme.brand600 },
+                    { name: "Streak", value: panel.game.streak + "x", tint: panel.game.streakHot ? CarPalette.streakHot : "" },
+                    { name: "Errors", value: "" + panel.game.errors, tint: "" }
+                ]
+                Column {
+                    required property var modelData
+                    objectName: "status" + modelData.name
+                    spacing: 2
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.name + ": " + modelData.value
+                    Text {
+                        text: modelData.name.toUpperCase()
+                        font.family: Theme.karenFont
+                        font.pixelSize: 10
+                        font.bold: true
+                        font.letterSpacing: 0.5
+                        color: Theme.textMuted
+                    }
+                    Text {
+                        text: modelData.value
+                        font.family: Theme.karenFont
+                        font.pixelSize: 18
+                        font.bold: true
+                        color: modelData.tint !== "" ? modelData.tint : Theme.textHeading
+                    }
+                }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: 6
+            radius: 3
+            color: Theme.surface100
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "Time left"
+            Rectangle {
+                objectName: "timeBarFill"
+                height: parent.height
+                radius: 3
+                width: parent.width * panel.game.timeBarPercent / 100
+                color: panel.game.timeLevel === CarGame.Plenty ? CarPalette.timePlenty
+                     : panel.game.timeLevel === CarGame.Low ? CarPalette.timeLow : CarPalette.timeCritical
+                Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Tavimora.Practice
+import Tavimora.Ui
+
+// Each level's lessons, done ones ticked and tinted green.
+Column {
+    id: lessons
+    required property ProgressOverview overview
+
+    spacing: 10
+    Repeater {
+        model: lessons.overview.levels
+        Row {
+            id: levelRow
+            required property var modelData
+            spacing: 10
+            Text {
+                width: 120
+                height: 52
+                verticalAlignment: Text.AlignVCenter
+                text: levelRow.modelData.title
+                font.family: Theme.uiFont
+                font.pixelSize: 14
+                font.weight: Font.Bold
+                color: Theme.textHeading
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Repeater {
+                model: levelRow.modelData.lessons
+                Rectangle {
+                    required property var modelData
+                    width: (lessons.width - 120 - 4 * 10) / 4
+                    height: 52
+                    radius: 10
+                    color: modelData.completed ? (Theme.dark ? "#064e3b" : "#ecfdf5") : Theme.cardBg
+                    border.width: 1
+                    border.color: modelData.completed ? (Theme.dark ? "#047857" : "#a7f3d0") : Theme.borderSoft
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.accessibleName
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 12
+                        spacing: 2
+                        Text {
+                            text: modelData.title + (modelData.completed ? " \u2713" : "")
+                            font.family: Theme.uiFont
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: Theme.textPrimary
+                            Accessible.ignored: true
+                        }
+                        Text {
+                            text: modelData.figures
+                            font.family: Theme.uiFont
+                            font.pixelSize: 12
+                            color: Theme.textMuted
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
