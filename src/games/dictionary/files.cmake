@@ -5,7 +5,9 @@ list(APPEND GAME_SOURCES
 # (qrc:/Tavimora/Games/DictionaryGameScreen.qml), so every file here is aliased
 # to its bare name; the Dict prefix keeps the names apart from other games'.
 set(dictionary_game_qml
-  DictionaryGameScreen DictGameButton DictGameIcon DictGameMenuCard DictGameStatCard DictGameWordCells)
+  DictionaryGameScreen DictGameMenuPanel DictGameDifficultyPicker DictGamePlayPanel DictGameStatusPanel
+  DictGameStatusFigure DictGameWordCard DictGameStreakBadge DictGameResultPanel
+  DictGameButton DictGameIcon DictGameMenuCard DictGameStatCard DictGameWordCells)
 foreach(qml IN LISTS dictionary_game_qml)
   set_source_files_properties(dictionary/${qml}.qml PROPERTIES QT_RESOURCE_ALIAS ${qml}.qml)
   list(APPEND GAME_QML_FILES dictionary/${qml}.qml)
