@@ -79,6 +79,11 @@ bool X11App::start()
 {
     if (!display_)
         return false;
+    // Out of the way of the program's window: a pointer left in the middle of
+    // the screen would draw whatever lies under it hovered.
+    const Screen *screen = DefaultScreenOfDisplay(display_);
+    XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, screen->width - 1, screen->height - 1);
+    XFlush(display_);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_ + QStringLiteral("/.config"));

@@ -5,12 +5,14 @@
 
 #include "screens/theme_controller.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -246,6 +248,11 @@ int runUiTests(int argc, char **argv)
     recordWarnings();
     QGuiApplication app(qtArgc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // Xvfb starts the pointer in the middle of the screen, over whatever window
+    // lies there, so a card or button would be drawn hovered in one run and not
+    // in the next. Tests that hover move the pointer themselves.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen, screen->geometry().bottomRight());
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Quit the way the program does, so that whatever listens for aboutToQuit
