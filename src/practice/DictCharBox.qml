@@ -1,23 +1,24 @@
 import QtQuick
+import Tavimora.Practice
 import Tavimora.Screens
 
 // One box of the word being typed. It holds a whole grapheme, so a letter keeps
-// its marks and is shaped as one. States: "correct" (green, enlarged, with a
-// check badge), "current" (blue, pulsing) and "pending" (grey, faded).
+// its marks and is shaped as one. Looks: Correct (green, enlarged, with a
+// check badge), Current (blue, pulsing) and Pending (grey, faded).
 Item {
     id: box
     property string text
-    property string state_: "pending"
+    property int look: DictionaryWordBoxes.Pending
     property bool compact: false
 
-    readonly property bool correct: state_ === "correct"
-    readonly property bool current: state_ === "current"
+    readonly property bool correct: look === DictionaryWordBoxes.Correct
+    readonly property bool current: look === DictionaryWordBoxes.Current
 
     implicitWidth: Math.max(compact ? 28 : 32, glyph.implicitWidth + 12)
     implicitHeight: compact ? 36 : 42
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: (text === " " ? "space" : text) + ", " + state_
+    Accessible.name: (text === " " ? "space" : text) + ", " + (correct ? "correct" : current ? "current" : "pending")
 
     // The face carries the state's colours; they change over 0.2 s.
     Rectangle {

@@ -96,11 +96,10 @@ Rectangle {
                 model: panel.practice.boxes
                 delegate: DictCharBox {
                     required property string glyph
-                    required property string look
+                    required look
                     required property int index
                     objectName: "charBox" + index
                     text: glyph
-                    state_: look
                     compact: panel.practice.compact
                 }
             }

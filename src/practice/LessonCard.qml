@@ -29,7 +29,6 @@ Column {
         Rectangle {
             id: cardFace
             objectName: "exerciseCard"
-            readonly property string state_: card.lesson.complete ? "done" : (card.lesson.wrongKey ? "error" : "")
             width: parent.width
             height: cardColumn.height + 48
             radius: 20

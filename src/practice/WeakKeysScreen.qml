@@ -25,7 +25,7 @@ Item {
     Binding {
         target: KeyRouter
         property: "handler"
-        value: drill.status === "ready" ? drill.card : null
+        value: drill.status === WeakKeysDrill.Ready ? drill.card : null
     }
 
     Item {
@@ -42,7 +42,7 @@ Item {
 
             Row {
                 spacing: 12
-                visible: drill.status === "ready"
+                visible: drill.status === WeakKeysDrill.Ready
                 // The drilled units, as the keys carry them.
                 Row {
                     objectName: "drilledUnits"
@@ -120,7 +120,7 @@ Item {
 
                 Text {
                     objectName: "weakKeysLoading"
-                    visible: drill.status === "loading"
+                    visible: drill.status === WeakKeysDrill.Loading
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     topPadding: 40
@@ -134,7 +134,7 @@ Item {
 
                 Column {
                     objectName: "notEnoughData"
-                    visible: drill.status === "notEnoughData"
+                    visible: drill.status === WeakKeysDrill.NotEnoughData
                     width: parent.width
                     topPadding: 40
                     spacing: 18
@@ -160,7 +160,7 @@ Item {
 
                 LessonCard {
                     objectName: "weakKeysCard"
-                    visible: drill.status === "ready"
+                    visible: drill.status === WeakKeysDrill.Ready
                     width: parent.width
                     lesson: drill.card
                     completeText: "Well done! New drill makes another from your weakest keys now."

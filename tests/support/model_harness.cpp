@@ -156,7 +156,8 @@ public:
         auto *boxes = const_cast<DictionaryPractice &>(m_).boxes();
         RULE(boxes->texts().join(QString()) == m_.word());
         for (int row = 0; row < boxes->rowCount(); ++row)
-            RULE(!boxes->data(boxes->index(row), DictionaryWordBoxes::StateRole).toString().isEmpty());
+            RULE(boxes->data(boxes->index(row), DictionaryWordBoxes::StateRole).toInt()
+                 == int(boxes->stateAt(row)));
         RULE(isFinite(m_.keyboardScale()) && m_.keyboardScale() > 0);
         RULE(m_.keyboardFrameWidth() > 0 && m_.keyboardFrameHeight() > 0);
     }
@@ -223,7 +224,7 @@ public:
     {
         m_.applyLoad(load);
         QObject::connect(&m_, &DictionaryGame::stateChanged, [this] {
-            finished_ += m_.gameState() == DictionaryGame::State::Finished;
+            finished_ += m_.state() == DictionaryGame::State::Finished;
         });
     }
     const char *name() const override { return "dictionary_game"; }
@@ -244,7 +245,7 @@ public:
         else
             m_.compositionGuard()->setActive(!m_.compositionGuard()->isActive());
     }
-    bool inRound() const override { return m_.gameState() == DictionaryGame::State::Playing; }
+    bool inRound() const override { return m_.state() == DictionaryGame::State::Playing; }
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {

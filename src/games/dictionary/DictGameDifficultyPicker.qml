@@ -21,6 +21,7 @@ Column {
                 required property int index
                 required property var modelData
                 readonly property bool selected: index === picker.game.difficultyIndex
+                readonly property color fill: DictGamePalette.difficultyColor(modelData.key)
                 objectName: "difficulty_" + modelData.key
                 width: (difficultyRow.width - 24) / 3
                 height: label.implicitHeight + 24
@@ -44,14 +45,13 @@ Column {
                         width: choice.width + 2 * (index + 1)
                         height: choice.height
                         radius: 12 + index + 1
-                        color: Qt.rgba(choice.modelData.color.r, choice.modelData.color.g,
-                                       choice.modelData.color.b, 0.10)
+                        color: Qt.rgba(choice.fill.r, choice.fill.g, choice.fill.b, 0.10)
                     }
                 }
                 Rectangle {
                     anchors.fill: parent
                     radius: 12
-                    color: choice.selected ? choice.modelData.color
+                    color: choice.selected ? choice.fill
                                            : (hover.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50)
                     border.width: choice.activeFocus ? 2 : (choice.selected ? 0 : 1)
                     border.color: choice.activeFocus ? Theme.brand700 : Theme.borderSurface200
@@ -64,7 +64,7 @@ Column {
                     font.family: Theme.karenFont
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
-                    color: choice.selected ? "white" : Theme.textSurface500
+                    color: choice.selected ? DictGamePalette.onColor : Theme.textSurface500
                 }
                 HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
                 TapHandler { onTapped: picker.game.selectDifficulty(choice.index) }

@@ -58,7 +58,7 @@ Column {
                 width: 48
                 height: 28
                 radius: 14
-                color: menu.game.showMeaning ? "#5c7cfa" : "#cbd5e1"
+                color: menu.game.showMeaning ? Theme.brand500 : Theme.surface300
                 border.width: activeFocus ? 2 : 0
                 border.color: Theme.brand700
                 Behavior on color { ColorAnimation { duration: Theme.fastChange } }
@@ -79,7 +79,7 @@ Column {
                     radius: 12
                     y: 2
                     x: menu.game.showMeaning ? parent.width - width - 2 : 2
-                    color: "white"
+                    color: DictGamePalette.onColor
                     Behavior on x { NumberAnimation { duration: Theme.fastChange } }
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -118,10 +118,10 @@ Column {
                         height: 28
                         radius: 8
                         border.width: 1
-                        border.color: Qt.rgba(95 / 255, 61 / 255, 196 / 255, 0.18)
+                        border.color: DictGamePalette.stepBorder
                         gradient: Gradient {
-                            GradientStop { position: 0; color: "#ffec99" }
-                            GradientStop { position: 1; color: "#ffd43b" }
+                            GradientStop { position: 0; color: DictGamePalette.stepFrom }
+                            GradientStop { position: 1; color: DictGamePalette.stepTo }
                         }
                         Text {
                             anchors.centerIn: parent
@@ -129,7 +129,7 @@ Column {
                             font.family: Theme.uiFont
                             font.pixelSize: 11
                             font.weight: Font.ExtraBold
-                            color: "#5f3dc4"
+                            color: DictGamePalette.stepNumber
                         }
                     }
                     Text {

@@ -33,13 +33,13 @@ Item {
                 width: 64
                 height: 64
                 radius: 20
-                color: "#ecfdf5"
+                color: DictGamePalette.successTile
                 DictGameIcon {
                     anchors.centerIn: parent
                     kind: "star"
                     size: 34
                     strokeWidth: 1.8
-                    color: "#059669"
+                    color: DictGamePalette.successIcon
                 }
             }
             Item { width: 1; height: 16 }
@@ -91,14 +91,14 @@ Item {
                     width: stats.cellWidth
                     label: "Score"
                     value: "" + result.game.score
-                    valueColor: "#4c6ef5"
+                    valueColor: Theme.brand600
                 }
                 DictGameStatCard {
                     objectName: "resultWords"
                     width: stats.cellWidth
                     label: "Words"
                     value: "" + result.game.words
-                    valueColor: "#10b981"
+                    valueColor: Theme.green
                 }
                 DictGameStatCard {
                     objectName: "resultBestStreak"

@@ -29,15 +29,15 @@ Rectangle {
                 name: "statTime"
                 label: "Time"
                 value: status.game.timeLeft + "s"
-                valueColor: status.game.timeLow ? "#ef4444" : Theme.textHeading
+                valueColor: status.game.timeLow ? Theme.red : Theme.textHeading
             }
-            DictGameStatusFigure { name: "statScore"; label: "Score"; value: "" + status.game.score; valueColor: "#4c6ef5" }
+            DictGameStatusFigure { name: "statScore"; label: "Score"; value: "" + status.game.score; valueColor: Theme.brand600 }
             DictGameStatusFigure { name: "statWords"; label: "Words"; value: "" + status.game.words }
             DictGameStatusFigure {
                 name: "statStreak"
                 label: "Streak"
                 value: status.game.streak + "x"
-                valueColor: status.game.streak >= 3 ? "#f59e0b" : Theme.textHeading
+                valueColor: status.game.streakHot ? DictGamePalette.streakFrom : Theme.textHeading
             }
         }
 
@@ -52,7 +52,8 @@ Rectangle {
                 height: parent.height
                 radius: 3
                 width: parent.width * status.game.timePercent / 100
-                color: status.game.timeBarColor
+                color: status.game.timeLevel === DictionaryGame.Plenty ? Theme.brand500
+                     : (status.game.timeLevel === DictionaryGame.Low ? DictGamePalette.timeLow : Theme.red)
                 Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
             }
             Accessible.role: Accessible.ProgressBar

@@ -5,6 +5,8 @@ import Tavimora.Screens
 Rectangle {
     id: badge
     required property int streak
+    // Shown while the streak runs hot.
+    required property bool hot
 
     objectName: "streakBadge"
     width: badgeText.implicitWidth + 24
@@ -12,12 +14,12 @@ Rectangle {
     radius: 20
     z: 2
     visible: opacity > 0
-    opacity: badge.streak >= 3 ? 1 : 0
+    opacity: badge.hot ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#f59e0b" }
-        GradientStop { position: 1; color: "#fbbf24" }
+        GradientStop { position: 0; color: DictGamePalette.streakFrom }
+        GradientStop { position: 1; color: DictGamePalette.streakTo }
     }
     Text {
         id: badgeText
@@ -26,7 +28,7 @@ Rectangle {
         font.family: Theme.karenFont
         font.pixelSize: 11
         font.bold: true
-        color: "white"
+        color: DictGamePalette.onColor
     }
     Accessible.role: Accessible.StaticText
     Accessible.name: badgeText.text

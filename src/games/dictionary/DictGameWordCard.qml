@@ -20,9 +20,9 @@ Item {
         height: card.game.hasWord ? cardColumn.implicitHeight + 64 : 120
         radius: 20
         border.width: 2
-        border.color: card.game.cardState === "correct" ? "#10b981"
-                    : (card.game.cardState === "error" ? "#ef4444" : Theme.borderSoft)
-        color: card.game.cardState === "correct" ? "#ecfdf5" : Theme.cardBg
+        border.color: card.game.cardState === DictionaryGame.Correct ? Theme.green
+                    : (card.game.cardState === DictionaryGame.Error ? Theme.red : Theme.borderSoft)
+        color: card.game.cardState === DictionaryGame.Correct ? DictGamePalette.successTile : Theme.cardBg
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
@@ -59,11 +59,11 @@ Item {
                     height: meaningRow.implicitHeight + 20
                     radius: 10
                     border.width: 1
-                    border.color: "#dbe4ff"
+                    border.color: DictGamePalette.hintBorder
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#eff3ff" }
-                        GradientStop { position: 1; color: "#f0f4ff" }
+                        GradientStop { position: 0; color: DictGamePalette.hintFrom }
+                        GradientStop { position: 1; color: DictGamePalette.hintTo }
                     }
                     Row {
                         id: meaningRow
@@ -75,7 +75,7 @@ Item {
                             y: 2
                             kind: "info"
                             size: 14
-                            color: "#4263eb"
+                            color: Theme.brand700
                         }
                         Text {
                             objectName: "meaningText"
@@ -84,7 +84,7 @@ Item {
                             text: card.game.meaning
                             font.family: Theme.karenFont
                             font.pixelSize: 13
-                            color: "#475569"
+                            color: DictGamePalette.hintText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: "Meaning: " + text
                         }
@@ -136,8 +136,8 @@ Item {
                     width: parent.width * card.game.wordProgress / 100
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#4263eb" }
-                        GradientStop { position: 1; color: "#5c7cfa" }
+                        GradientStop { position: 0; color: Theme.brand700 }
+                        GradientStop { position: 1; color: Theme.brand500 }
                     }
                     Behavior on width { NumberAnimation { duration: 150 * Theme.durationScale } }
                 }
@@ -152,7 +152,7 @@ Item {
                 font.family: Theme.karenFont
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: "#ef4444"
+                color: Theme.red
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
@@ -162,5 +162,6 @@ Item {
     DictGameStreakBadge {
         anchors { top: wordCard.top; topMargin: -8; right: wordCard.right; rightMargin: -8 }
         streak: card.game.streak
+        hot: card.game.streakHot
     }
 }

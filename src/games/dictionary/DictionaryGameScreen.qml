@@ -15,19 +15,19 @@ Item {
     readonly property bool narrow: windowWidth <= 640
 
     DictionaryGame {
-        id: game
+        id: dictionaryGame
         objectName: "dictionaryGame"
         onRoundFinished: round => roundProgress.record(round)
     }
     RoundProgress { id: roundProgress }
-    Component.onCompleted: KeyRouter.handler = game
+    Component.onCompleted: KeyRouter.handler = dictionaryGame
 
     // A button that changes the game's state is destroyed with the part of the
     // screen it sits on, so the change waits until its click handler is done.
     function later(action) { Qt.callLater(action); }
     function startGame() {
         roundProgress.forget();
-        game.startGame();
+        dictionaryGame.startGame();
     }
 
     Item {
@@ -72,7 +72,7 @@ Item {
 
                 // Loading.
                 Item {
-                    visible: game.loading
+                    visible: dictionaryGame.loading
                     width: parent.width
                     height: Math.max(300, parent.height)
                     Text {
@@ -82,7 +82,7 @@ Item {
                         font.family: Theme.karenFont
                         font.pixelSize: 16
                         font.weight: Font.Medium
-                        color: "#94a3b8"
+                        color: Theme.surface400
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -90,10 +90,10 @@ Item {
 
                 Loader {
                     width: parent.width
-                    active: !game.loading && game.state === "menu"
+                    active: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Menu
                     sourceComponent: Component {
                         DictGameMenuPanel {
-                            game: game
+                            game: dictionaryGame
                             windowWidth: screen.windowWidth
                             onStartRequested: screen.later(screen.startGame)
                         }
@@ -101,23 +101,23 @@ Item {
                 }
                 Loader {
                     width: parent.width
-                    active: !game.loading && game.state === "playing"
+                    active: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Playing
                     sourceComponent: Component {
                         DictGamePlayPanel {
-                            game: game
+                            game: dictionaryGame
                             narrow: screen.narrow
                         }
                     }
                 }
                 Loader {
                     anchors.fill: parent
-                    active: !game.loading && game.state === "finished"
+                    active: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Finished
                     sourceComponent: Component {
                         DictGameResultPanel {
-                            game: game
+                            game: dictionaryGame
                             bestLine: roundProgress.bestLine
                             onPlayAgainRequested: screen.later(screen.startGame)
-                            onSettingsRequested: screen.later(game.openMenu)
+                            onSettingsRequested: screen.later(dictionaryGame.openMenu)
                         }
                     }
                 }

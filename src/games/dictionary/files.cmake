@@ -7,7 +7,8 @@ list(APPEND GAME_SOURCES
 set(dictionary_game_qml
   DictionaryGameScreen DictGameMenuPanel DictGameDifficultyPicker DictGamePlayPanel DictGameStatusPanel
   DictGameStatusFigure DictGameWordCard DictGameStreakBadge DictGameResultPanel
-  DictGameButton DictGameIcon DictGameMenuCard DictGameStatCard DictGameWordCells)
+  DictGameButton DictGameIcon DictGameMenuCard DictGameStatCard DictGameWordCells DictGamePalette)
+set_source_files_properties(dictionary/DictGamePalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 foreach(qml IN LISTS dictionary_game_qml)
   set_source_files_properties(dictionary/${qml}.qml PROPERTIES QT_RESOURCE_ALIAS ${qml}.qml)
   list(APPEND GAME_QML_FILES dictionary/${qml}.qml)
