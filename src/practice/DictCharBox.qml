@@ -31,7 +31,7 @@ Item {
         anchors.fill: parent
         radius: 12
         border.width: 2
-        border.color: box.correct ? "#10b981" : box.current ? "#3b82f6" : Theme.borderSurface200
+        border.color: box.correct ? Theme.green : box.current ? "#3b82f6" : Theme.borderSurface200
         Behavior on border.color { ColorAnimation { duration: 200 * Theme.durationScale } }
         opacity: box.correct || box.current ? 1 : 0.7
         Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
@@ -47,7 +47,7 @@ Item {
             font.family: Theme.karenFont
             font.pixelSize: box.compact ? 20 : 24
             font.bold: true
-            color: box.correct ? "#065f46" : box.current ? "#1e40af" : "#94a3b8"
+            color: box.correct ? "#065f46" : box.current ? "#1e40af" : Theme.surface400
             Behavior on color { ColorAnimation { duration: 200 * Theme.durationScale } }
         }
     }
@@ -72,7 +72,7 @@ Item {
         radius: 10
         x: parent.width - width + 8
         y: -8
-        color: "#10b981"
+        color: Theme.green
         Text {
             anchors.centerIn: parent
             text: "✓"

@@ -11,7 +11,7 @@ Rectangle {
     property bool tinted: false
     signal activated()
 
-    readonly property color textColor: tinted ? "#4263eb" : Theme.textSurface700
+    readonly property color textColor: tinted ? Theme.brand700 : Theme.textSurface700
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 30
     radius: 8

@@ -79,7 +79,7 @@ SharedCard {
                     text: counter.position
                     font.pixelSize: 12
                     font.bold: true
-                    color: "#4c6ef5"
+                    color: Theme.brand600
                 }
                 Caption {
                     objectName: "entryCountText"
@@ -89,7 +89,7 @@ SharedCard {
                 Caption {
                     text: "  |  "
                     font.pixelSize: 12
-                    color: "#cbd5e1"
+                    color: Theme.surface300
                 }
                 Caption {
                     text: "Done: "
@@ -100,7 +100,7 @@ SharedCard {
                     text: navPanel.practice.completedCount
                     font.pixelSize: 12
                     font.bold: true
-                    color: "#4c6ef5"
+                    color: Theme.brand600
                 }
             }
         }

@@ -33,8 +33,8 @@ Rectangle {
             radius: 14
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#4c6ef5" }
-                GradientStop { position: 0.5; color: "#5c7cfa" }
+                GradientStop { position: 0; color: Theme.brand600 }
+                GradientStop { position: 0.5; color: Theme.brand500 }
                 GradientStop { position: 1; color: "#748ffc" }
             }
         }
@@ -127,7 +127,7 @@ Rectangle {
                 font.pixelSize: placeholderShown ? 16 : (panel.practice.compact ? 15 : 16)
                 font.italic: placeholderShown
                 font.weight: placeholderShown ? Font.Normal : Font.DemiBold
-                color: placeholderShown ? "#94a3b8" : Theme.textSurface800
+                color: placeholderShown ? Theme.surface400 : Theme.textSurface800
             }
         }
 

@@ -18,8 +18,8 @@ SharedCard {
     color: Theme.dark ? Theme.sharedCardBg
                       : card.practice.complete ? "#ecfdf5" : "#ffffff"
     border.color: Theme.dark ? Theme.borderSurface200
-                             : card.practice.complete ? "#10b981"
-                             : card.practice.wrongKey ? "#ef4444" : "#e2e8f0"
+                             : card.practice.complete ? Theme.green
+                             : card.practice.wrongKey ? Theme.red : "#e2e8f0"
     Accessible.role: Accessible.Grouping
     Accessible.name: "Target word " + card.practice.word
     Accessible.description: card.practice.placeDescription
@@ -54,7 +54,7 @@ SharedCard {
                 x: 6
                 anchors.verticalCenter: parent.verticalCenter
                 width: 6; height: 6; radius: 3
-                color: "#5c7cfa"
+                color: Theme.brand500
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
                     NumberAnimation { from: 1; to: 0.7; duration: 1000; easing.type: Easing.InOutQuad }
@@ -68,7 +68,7 @@ SharedCard {
                 font.pixelSize: 9
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.72
-                color: "#94a3b8"
+                color: Theme.surface400
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Target Word"
             }
@@ -79,7 +79,7 @@ SharedCard {
                 font.family: Theme.uiFont
                 font.pixelSize: 9
                 font.weight: Font.DemiBold
-                color: "#94a3b8"
+                color: Theme.surface400
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Progress " + text
             }
@@ -105,7 +105,7 @@ SharedCard {
             font.family: Theme.uiFont
             font.pixelSize: 13
             font.weight: Font.DemiBold
-            color: "#ef4444"
+            color: Theme.red
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }

@@ -53,7 +53,7 @@ Item {
             font.family: Theme.uiFont
             font.pixelSize: 16
             font.weight: Font.Medium
-            color: "#94a3b8"
+            color: Theme.surface400
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -33,7 +33,7 @@ Column {
             height: cardColumn.height + 48
             radius: 20
             border.width: 2
-            border.color: card.lesson.complete ? "#10b981" : (card.lesson.wrongKey ? "#ef4444" : Theme.borderSoft)
+            border.color: card.lesson.complete ? Theme.green : (card.lesson.wrongKey ? Theme.red : Theme.borderSoft)
             color: card.lesson.complete ? "#ecfdf5" : Theme.cardBg
             Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
@@ -105,7 +105,7 @@ Column {
                     font.family: Theme.uiFont
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    color: "#ef4444"
+                    color: Theme.red
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
