@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as QQC
 import Tavimora.Keyboard
 import Tavimora.Practice
 import Tavimora.Screens
@@ -103,70 +102,57 @@ Item {
             }
         }
 
-        Flickable {
-            id: body
+        PracticeScrollBody {
             anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-            contentWidth: width
-            contentHeight: column.height + 24 + 32
-            QQC.ScrollBar.vertical: ThinScrollBar {}
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
+
+            Text {
+                objectName: "weakKeysLoading"
+                visible: drill.status === WeakKeysDrill.Loading
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                topPadding: 40
+                text: "Finding your weak keys\u2026"
+                font.family: Theme.uiFont
+                font.pixelSize: 16
+                color: Theme.textSoft
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
 
             Column {
-                id: column
-                x: 28
-                y: 24
-                width: body.width - 56
-
+                objectName: "notEnoughData"
+                visible: drill.status === WeakKeysDrill.NotEnoughData
+                width: parent.width
+                topPadding: 40
+                spacing: 18
                 Text {
-                    objectName: "weakKeysLoading"
-                    visible: drill.status === WeakKeysDrill.Loading
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    topPadding: 40
-                    text: "Finding your weak keys\u2026"
+                    wrapMode: Text.Wrap
+                    text: "Not enough typing yet to know your weak keys. Each key needs at least 10 presses: type a few lessons first."
                     font.family: Theme.uiFont
                     font.pixelSize: 16
+                    font.weight: Font.DemiBold
                     color: Theme.textSoft
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-
-                Column {
-                    objectName: "notEnoughData"
-                    visible: drill.status === WeakKeysDrill.NotEnoughData
-                    width: parent.width
-                    topPadding: 40
-                    spacing: 18
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: "Not enough typing yet to know your weak keys. Each key needs at least 10 presses: type a few lessons first."
-                        font.family: Theme.uiFont
-                        font.pixelSize: 16
-                        font.weight: Font.DemiBold
-                        color: Theme.textSoft
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    PrimaryButton {
-                        objectName: "startBeginner"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Start Beginner 1"
-                        onClicked: screen.navigate("/learn")
-                    }
+                PrimaryButton {
+                    objectName: "startBeginner"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Start Beginner 1"
+                    onClicked: screen.navigate("/learn")
                 }
+            }
 
-                LessonCard {
-                    objectName: "weakKeysCard"
-                    visible: drill.status === WeakKeysDrill.Ready
-                    width: parent.width
-                    lesson: drill.card
-                    completeText: "Well done! New drill makes another from your weakest keys now."
-                    windowWidth: screen.windowWidth
-                    windowHeight: screen.windowHeight
-                }
+            LessonCard {
+                objectName: "weakKeysCard"
+                visible: drill.status === WeakKeysDrill.Ready
+                width: parent.width
+                lesson: drill.card
+                completeText: "Well done! New drill makes another from your weakest keys now."
+                windowWidth: screen.windowWidth
+                windowHeight: screen.windowHeight
             }
         }
     }

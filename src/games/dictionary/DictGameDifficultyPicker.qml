@@ -30,10 +30,10 @@ Column {
                 Accessible.name: modelData.label
                 Accessible.checkable: true
                 Accessible.checked: selected
-                Accessible.onPressAction: picker.game.selectDifficulty(index)
-                Keys.onReturnPressed: picker.game.selectDifficulty(index)
-                Keys.onEnterPressed: picker.game.selectDifficulty(index)
-                Keys.onSpacePressed: picker.game.selectDifficulty(index)
+                Accessible.onPressAction: picker.game.selectDifficulty(choice.index)
+                Keys.onReturnPressed: picker.game.selectDifficulty(choice.index)
+                Keys.onEnterPressed: picker.game.selectDifficulty(choice.index)
+                Keys.onSpacePressed: picker.game.selectDifficulty(choice.index)
 
                 // A soft glow of the selected colour.
                 Repeater {

@@ -107,6 +107,7 @@ Column {
                     "Press Escape to skip hard words. Type as many as you can before time runs out!"
                 ]
                 delegate: Row {
+                    id: step
                     required property int index
                     required property string modelData
                     width: steps.sideBySide ? (steps.width - 32) / 3 : steps.width
@@ -125,7 +126,7 @@ Column {
                         }
                         Text {
                             anchors.centerIn: parent
-                            text: index + 1
+                            text: step.index + 1
                             font.family: Theme.uiFont
                             font.pixelSize: 11
                             font.weight: Font.ExtraBold
@@ -135,7 +136,7 @@ Column {
                     Text {
                         width: parent.width - 38
                         wrapMode: Text.Wrap
-                        text: modelData
+                        text: step.modelData
                         font.family: Theme.karenFont
                         font.pixelSize: 14
                         color: Theme.textSurface600
