@@ -23,15 +23,15 @@ Item {
     // The face carries the state's colours; they change over 0.2 s.
     Rectangle {
         id: face
-        property color topColor: box.correct ? "#d1fae5" : box.current ? "#dbeafe" : Theme.bgSurface50
-        property color bottomColor: box.correct ? "#a7f3d0" : box.current ? "#bfdbfe" : Theme.bgSurface50
+        property color topColor: box.correct ? PracticePalette.doneBadge : box.current ? PracticePalette.currentFrom : Theme.bgSurface50
+        property color bottomColor: box.correct ? PracticePalette.doneBoxTo : box.current ? PracticePalette.currentTo : Theme.bgSurface50
         Behavior on topColor { ColorAnimation { duration: 200 * Theme.durationScale } }
         Behavior on bottomColor { ColorAnimation { duration: 200 * Theme.durationScale } }
 
         anchors.fill: parent
         radius: 12
         border.width: 2
-        border.color: box.correct ? Theme.green : box.current ? "#3b82f6" : Theme.borderSurface200
+        border.color: box.correct ? Theme.green : box.current ? PracticePalette.currentBorder : Theme.borderSurface200
         Behavior on border.color { ColorAnimation { duration: 200 * Theme.durationScale } }
         opacity: box.correct || box.current ? 1 : 0.7
         Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
@@ -47,7 +47,7 @@ Item {
             font.family: Theme.karenFont
             font.pixelSize: box.compact ? 20 : 24
             font.bold: true
-            color: box.correct ? "#065f46" : box.current ? "#1e40af" : Theme.surface400
+            color: box.correct ? PracticePalette.doneInk : box.current ? PracticePalette.currentInk : Theme.surface400
             Behavior on color { ColorAnimation { duration: 200 * Theme.durationScale } }
         }
     }
@@ -79,7 +79,7 @@ Item {
             font.family: Theme.uiFont
             font.pixelSize: 12
             font.bold: true
-            color: "white"
+            color: PracticePalette.onColor
         }
     }
 }

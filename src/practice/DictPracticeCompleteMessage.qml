@@ -8,7 +8,7 @@ Rectangle {
     objectName: "completeMessage"
     height: completeRow.implicitHeight + 10
     radius: 10
-    color: "#ecfdf5"
+    color: PracticePalette.doneTile
     Accessible.role: Accessible.AlertMessage
     Accessible.name: "Well done! Press Enter or Esc for next word."
 
@@ -18,15 +18,15 @@ Rectangle {
         implicitWidth: capText.implicitWidth + 8
         implicitHeight: capText.implicitHeight + 2
         radius: 3
-        color: "#ecfdf5"
+        color: PracticePalette.doneTile
         border.width: 1
-        border.color: "#6ee7b7"
+        border.color: PracticePalette.doneKeyBorder
         Text {
             id: capText
             anchors.centerIn: parent
             font.family: Theme.monoFont
             font.pixelSize: 9
-            color: "#047857"
+            color: PracticePalette.doneKeyText
         }
     }
     component Words: Text {
@@ -34,14 +34,14 @@ Rectangle {
         font.family: Theme.uiFont
         font.pixelSize: 9
         font.weight: Font.DemiBold
-        color: "#059669"
+        color: PracticePalette.doneText
     }
 
     Row {
         id: completeRow
         anchors.centerIn: parent
         spacing: 4
-        DictIcon { name: "check"; color: "#059669"; size: 11; anchors.verticalCenter: parent.verticalCenter }
+        DictIcon { name: "check"; color: PracticePalette.doneText; size: 11; anchors.verticalCenter: parent.verticalCenter }
         Words { text: "Well done! Press" }
         KeyCap { text: "Enter" }
         Words { text: "or" }

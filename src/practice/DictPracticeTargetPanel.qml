@@ -35,7 +35,7 @@ Rectangle {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Theme.brand600 }
                 GradientStop { position: 0.5; color: Theme.brand500 }
-                GradientStop { position: 1; color: "#748ffc" }
+                GradientStop { position: 1; color: PracticePalette.stripeEnd }
             }
         }
     }

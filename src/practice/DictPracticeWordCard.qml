@@ -16,10 +16,10 @@ SharedCard {
     readonly property real padding: card.wide ? 6 : 4
     // The dark face stays in every state; only the shake shows.
     color: Theme.dark ? Theme.sharedCardBg
-                      : card.practice.complete ? "#ecfdf5" : "#ffffff"
+                      : card.practice.complete ? PracticePalette.doneTile : PracticePalette.lightCard
     border.color: Theme.dark ? Theme.borderSurface200
                              : card.practice.complete ? Theme.green
-                             : card.practice.wrongKey ? Theme.red : "#e2e8f0"
+                             : card.practice.wrongKey ? Theme.red : PracticePalette.lightCardBorder
     Accessible.role: Accessible.Grouping
     Accessible.name: "Target word " + card.practice.word
     Accessible.description: card.practice.placeDescription

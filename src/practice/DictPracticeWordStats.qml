@@ -21,14 +21,14 @@ Column {
             width: lengthRow.implicitWidth + 16
             height: 24
             radius: 8
-            color: "#eff6ff"
+            color: PracticePalette.lengthBadge
             Accessible.role: Accessible.StaticText
             Accessible.name: lengthText.text
             Row {
                 id: lengthRow
                 anchors.centerIn: parent
                 spacing: 5
-                DictIcon { name: "clock"; color: "#1e40af"; size: 12; anchors.verticalCenter: parent.verticalCenter }
+                DictIcon { name: "clock"; color: PracticePalette.currentInk; size: 12; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     id: lengthText
                     objectName: "lengthText"
@@ -37,7 +37,7 @@ Column {
                     font.family: Theme.uiFont
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: "#1e40af"
+                    color: PracticePalette.currentInk
                 }
             }
         }
@@ -46,8 +46,8 @@ Column {
             width: prefixRow.implicitWidth + 16
             height: 24
             radius: 8
-            color: stats.practice.complete ? "#d1fae5" : Theme.bgSurface100
-            readonly property color ink: stats.practice.complete ? "#065f46" : Theme.textSurface600
+            color: stats.practice.complete ? PracticePalette.doneBadge : Theme.bgSurface100
+            readonly property color ink: stats.practice.complete ? PracticePalette.doneInk : Theme.textSurface600
             Accessible.role: Accessible.StaticText
             Accessible.name: stats.practice.correctPrefixLength + " of " + stats.practice.wordLength + " typed"
             Row {

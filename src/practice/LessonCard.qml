@@ -34,7 +34,7 @@ Column {
             radius: 20
             border.width: 2
             border.color: card.lesson.complete ? Theme.green : (card.lesson.wrongKey ? Theme.red : Theme.borderSoft)
-            color: card.lesson.complete ? "#ecfdf5" : Theme.cardBg
+            color: card.lesson.complete ? PracticePalette.doneTile : Theme.cardBg
             Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
             transform: Translate { id: shake }
@@ -94,7 +94,7 @@ Column {
                     font.weight: Font.Medium
                     // Shown only on the completed card, which is pale green in both
                     // themes: the theme's soft text would vanish on it when dark.
-                    color: "#047857"
+                    color: PracticePalette.doneKeyText
                     Accessible.name: text
                 }
                 Text {

@@ -80,7 +80,7 @@ Flickable {
         width: glyphWidth + 4
         height: start.height
         radius: 4
-        color: "#eff3ff"
+        color: PracticePalette.brandTint
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 3

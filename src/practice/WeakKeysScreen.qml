@@ -66,9 +66,9 @@ Item {
                             width: Math.max(30, unitText.implicitWidth + 14)
                             height: 30
                             radius: 8
-                            color: Theme.dark ? "#1e293b" : "#eef2ff"
+                            color: Theme.dark ? PracticePalette.chipDark : PracticePalette.chipLight
                             border.width: 1
-                            border.color: Theme.dark ? "#475569" : "#c7d2fe"
+                            border.color: Theme.dark ? PracticePalette.chipDarkBorder : PracticePalette.chipLightBorder
                             Text {
                                 id: unitText
                                 anchors.centerIn: parent
