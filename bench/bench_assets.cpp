@@ -1,6 +1,6 @@
 // Reading an asset means decompressing it in full; these are the costs a screen
 // pays each time it opens one.
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <benchmark/benchmark.h>
 #include <brotli/encode.h>

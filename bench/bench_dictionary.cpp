@@ -1,7 +1,7 @@
 #include "common/mt_random.h"
 #include "dictionary/dictionary.h"
 #include "practice/dictionary_practice.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <benchmark/benchmark.h>
 #include <brotli/encode.h>

@@ -2,7 +2,7 @@
 #include "common/scheduler.h"
 #include "dictionary/dictionary.h"
 #include "games/dictionary/dictionary_game.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "practice/lesson_texts.h"
 #include "practice/weak_keys_drill.h"
 #include "progress/weak_units.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 #include "support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // animal list once and must not allocate per animal.
 #include "common/mt_random.h"
 #include "games/underwater/underwater_game.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 #include "support/arena_frames.h"
 #include "support/still_scheduler.h"
 

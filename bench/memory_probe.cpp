@@ -4,6 +4,11 @@
 //
 //   memory_probe ROUTE [VISITS]
 //
+// To tell what resident memory is made of, TAVIMORA_PROBE_TRACE=1 prints the
+// figures every 5 visits, and TAVIMORA_PROBE_AFTER_VISIT=gc|trim collects the
+// QML engine's garbage or hands malloc's free memory back to the system after
+// every visit.
+//
 // Needs a display (bench/memory_visits.sh provides Xvfb and runs one process per
 // screen, so no screen's caches are counted against another). Resident memory
 // also holds freed heap that malloc keeps for reuse; the live heap (bytes handed
@@ -50,6 +55,13 @@ long liveHeapKb()
     return long((info.uordblks + info.hblkhd) / 1024);
 }
 
+// Freed memory malloc holds on to, in every arena (each thread that allocates
+// gets one of its own): resident, but no leak.
+long heldFreeKb()
+{
+    return long(mallinfo2().fordblks / 1024);
+}
+
 void spin(int ms)
 {
     QDeadlineTimer deadline(ms);
@@ -90,6 +102,8 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    // The progress store too: a new learner's, empty at the start.
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
 
     QString error;
     const auto context = tavimora::buildAppContext(tavimora::AssetStore::builtIn(), &error);
@@ -102,6 +116,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no window: %s\n", qPrintable(main.error));
         return 1;
     }
+    const QByteArray afterVisit = qgetenv("TAVIMORA_PROBE_AFTER_VISIT");
+    const bool trace = qEnvironmentVariableIntValue("TAVIMORA_PROBE_TRACE") != 0;
     QObject *router = main.window->findChild<QObject *>(QStringLiteral("router"));
     QObject *loader = main.window->findChild<QObject *>(QStringLiteral("screenLoader"));
     if (!router || !loader) {
@@ -134,6 +150,13 @@ int main(int argc, char **argv)
         spin(150);
         // Workers of a read the screen no longer wants finish in the pool.
         QThreadPool::globalInstance()->waitForDone(10'000);
+        if (afterVisit == "gc")
+            main.engine->collectGarbage();
+        else if (afterVisit == "trim")
+            malloc_trim(0);
+        if (trace && visit % 5 == 0)
+            std::printf("  visit %3d: RSS %6.1f MB  heap %6.1f MB  free held by malloc %6.1f MB\n", visit,
+                        residentKb() / 1024.0, liveHeapKb() / 1024.0, heldFreeKb() / 1024.0);
         if (visit == 5) {
             fifthKb = residentKb();
             fifthHeapKb = liveHeapKb();

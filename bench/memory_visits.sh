@@ -16,7 +16,7 @@ shift || true
 routes=("$@")
 if [ ${#routes[@]} -eq 0 ]; then
   routes=(/ /learn-typing /game /learn /dictionary/learn /game/normal /game/dictionary /game/car
-          /game/bird /game/fruit-kavrel /game/underwater /progress /404)
+          /game/bird /game/fruit-kavrel /game/underwater /progress /learn/weak-keys /404)
 fi
 status=0
 for route in "${routes[@]}"; do

@@ -1,6 +1,7 @@
-# Each folder under src/ (but shell) is one static library that is also a static
-# QML module. Unit tests link the backing library and need no QML engine, so in a
-# unit-only build (used for the sanitizer run) the QML side is left out entirely.
+# Each folder under src/ (but shell and assets), and each game folder under
+# src/games/, is one static library that is also a static QML module. Unit tests
+# link the backing library and need no QML engine, so in a unit-only build (used
+# for the sanitizer run) the QML side is left out entirely.
 #
 #   tavimora_module(NAME keyboard URI Tavimora.Keyboard
 #                   SOURCES a.cpp a.h  QML_FILES Foo.qml  DEPENDS tavimora_common
@@ -13,7 +14,10 @@ function(tavimora_module)
     return()
   endif()
   qt_add_library(${target} STATIC)
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  # Sources include each other from src/ ("games/bird/bird_game.h"); the QML type
+  # registration Qt generates includes a module's headers by bare file name.
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src
+                             PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   set(qt_libs Qt6::Core)
   foreach(q IN LISTS M_QT)
     list(APPEND qt_libs Qt6::${q})

@@ -1,8 +1,12 @@
 #include "dictionary/async_dictionary_loader.h"
 
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tavimora {
 
@@ -30,7 +34,18 @@ bool AsyncDictionaryLoader::start(std::function<DictionaryLoad()> load)
         return false;
     started_ = true;
     loading_ = true;
-    watcher_.setFuture(QtConcurrent::run(std::move(load)));
+    watcher_.setFuture(QtConcurrent::run([load = std::move(load)] {
+        DictionaryLoad result = load();
+#if defined(__GLIBC__)
+        // Parsing leaves megabytes of freed temporaries in this worker's
+        // malloc arena, which glibc keeps: on screens that read on every
+        // visit, resident memory crept up visit after visit while the memory
+        // in use stayed level (bench/memory_visits.sh). Handed back here, on
+        // the worker, where the milliseconds it takes cost the screen nothing.
+        malloc_trim(0);
+#endif
+        return result;
+    }));
     return true;
 }
 

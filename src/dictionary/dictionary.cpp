@@ -1,6 +1,6 @@
 #include "dictionary/dictionary.h"
 
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // "Well done! Press [Enter] or [Esc] for next exercise." on a green strip.
 Rectangle {

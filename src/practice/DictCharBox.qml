@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // One box of the word being typed. It holds a whole grapheme, so a letter keeps
 // its marks and is shaped as one. Looks: Correct (green, enlarged, with a

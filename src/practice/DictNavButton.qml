@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A small button of the dictionary practice's top-bar panel: an icon and a
 // caption, grey, or blue-tinted for Random; faded to 40 % while disabled.

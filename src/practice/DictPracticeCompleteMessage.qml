@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // "Well done! Press [Enter] or [Esc] for next word.", in the word card's small
 // print.

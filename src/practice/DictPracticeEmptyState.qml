@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // No word to show: the dictionary is empty or could not be read.
 Item {

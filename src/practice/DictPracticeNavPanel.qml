@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The top bar's navigation: Prev, Random, Retry and Next, and the counter of
 // the word's place and of the words done.

@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The target panel of the word card: the word in one box per grapheme, what
 // has been typed, and the word's figures.

@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The word card: its header, the target panel, and the message for a word done
 // or a wrong key. Green when done and red on a wrong key in the light theme;

@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // Under the typed line: the word's length and how much of it is typed.
 Column {

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as QQC
 import Tavimora.Keyboard
 import Tavimora.Practice
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The dictionary typing practice: type the dictionary's headwords one at a
 // time, stepping through them with Prev, Next and Random.

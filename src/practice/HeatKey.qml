@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // One key of the heat map, placed by the model's geometry. The face is split
 // across: the upper half shows the Shift unit's heat, the lower half the

@@ -1,6 +1,6 @@
 import QtQuick
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The keyboard drawn as a heat map of a KeyHeatMap, scaled to `keyScale`.
 // One node for a screen reader, named by the key it describes: Tab gives it

@@ -1,7 +1,7 @@
 import QtQuick
 import Tavimora.Keyboard
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The lesson card and the on-screen keyboard under it, drawing a
 // LessonSession: the lesson screen's, or the weak-keys drill's on its own text.

@@ -3,7 +3,7 @@ import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The lesson screen: pick a level and an exercise, type the text.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as QQC
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The scrolling body under a practice screen's top bar: its content stacks in a
 // column with the page's margins, and scrolls when it outgrows the window.

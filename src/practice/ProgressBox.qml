@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The lesson's progress in the top bar: label, percent badge and a thin bar,
 // amber while typing and green once the text is complete.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // Two lines over the finished exercises, oldest at the left: speed (blue,
 // against maxWpm) and accuracy (green, 0–100 %). Points come scaled to 0..1.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // "/progress": what the store has kept of the learner's lessons and games.
 Item {

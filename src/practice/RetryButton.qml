@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // Orange button with circling arrows that starts the exercise again.
 Rectangle {

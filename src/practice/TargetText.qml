@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as QQC
 import Tavimora.Keyboard
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The target of a typing card: typed graphemes green, the one being typed marked
 // in blue with an underline, the rest muted. Colours change only between whole

@@ -1,7 +1,7 @@
 import QtQuick
 import Tavimora.Keyboard
 import Tavimora.Practice
-import Tavimora.Screens
+import Tavimora.Ui
 
 // "/learn/weak-keys": a lesson card on a text made of the learner's weakest
 // units, judged exactly as a lesson is.

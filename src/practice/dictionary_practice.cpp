@@ -7,7 +7,7 @@
 #include "keyboard/on_screen_keyboard_layout.h"
 #include "keyboard/text_units.h"
 #include "practice/target_typing.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <algorithm>
 #include <cmath>

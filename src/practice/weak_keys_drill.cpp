@@ -6,7 +6,7 @@
 #include "practice/lesson_texts.h"
 #include "progress/progress_store.h"
 #include "progress/weak_units.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 namespace tavimora {
 

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace tavimora::progress {
@@ -341,6 +342,18 @@ ProgressDatabase::Attach ProgressDatabase::migrate(int from, QString *reason)
 
 namespace {
 
+// A total over every row of a table: SQLite's TOTAL() is a double that never
+// overflows. The summary holds whole numbers, so a file holding absurd figures
+// (a clock that jumped years, a file written by something else) is shown as
+// the largest there is rather than wrapping round.
+qint64 clampedTotal(double total)
+{
+    constexpr double kLimit = 9.2e18; // just inside qint64's range
+    if (!(total == total))
+        return 0;
+    return qint64(std::clamp(total, -kLimit, kLimit));
+}
+
 // BEGIN IMMEDIATE … COMMIT around one record, rolled back unless committed.
 class WriteTransaction {
 public:
@@ -510,24 +523,28 @@ ProgressSnapshot ProgressDatabase::snapshot()
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     ProgressSummary &sum = s.summary;
+    double typingMs = 0;
+    double keysTyped = 0;
     if (q.exec(QStringLiteral("SELECT COUNT(*), TOTAL(elapsed_ms), TOTAL(graphemes + wrong_keys), MAX(wpm)"
                               " FROM lesson_results"))
         && q.next()) {
         sum.lessonResults = q.value(0).toInt();
-        sum.typingMs += q.value(1).toLongLong();
-        sum.keysTyped += q.value(2).toLongLong();
+        typingMs += q.value(1).toDouble();
+        keysTyped += q.value(2).toDouble();
         sum.bestLessonWpm = q.value(3).toInt();
     }
     if (q.exec(QStringLiteral("SELECT COUNT(*), TOTAL(elapsed_ms), TOTAL(graphemes + wrong_keys) FROM word_results"))
         && q.next()) {
         sum.wordResults = q.value(0).toInt();
-        sum.typingMs += q.value(1).toLongLong();
-        sum.keysTyped += q.value(2).toLongLong();
+        typingMs += q.value(1).toDouble();
+        keysTyped += q.value(2).toDouble();
     }
     if (q.exec(QStringLiteral("SELECT COUNT(*), TOTAL(duration_ms) FROM game_rounds")) && q.next()) {
         sum.gameRounds = q.value(0).toInt();
-        sum.typingMs += q.value(1).toLongLong();
+        typingMs += q.value(1).toDouble();
     }
+    sum.typingMs = clampedTotal(typingMs);
+    sum.keysTyped = clampedTotal(keysTyped);
 
     if (q.exec(QStringLiteral("SELECT level, exercise, MAX(wpm), MAX(accuracy) FROM lesson_results"
                               " GROUP BY level, exercise"))) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tavimora.Screens
+import Tavimora.Ui
 
 // The program's one window and the frame around every screen: the background
 // picture and its wash, the screen of the current route, the home footer and the

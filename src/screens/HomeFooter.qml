@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimora.Ui
 
 // Under the home screen, 24 px above the window's bottom edge: the version with
 // the flower, and where the program comes from.

@@ -1,5 +1,6 @@
 import QtQuick
 import Tavimora.Screens
+import Tavimora.Ui
 
 // "/": the flag, the program's name and what it does, and the two ways in.
 Item {

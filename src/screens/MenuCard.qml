@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimora.Ui
 
 // One card of the home screen and the menus: an icon tile, a title and a
 // description, the whole card one clickable area leading to its route. Under

@@ -1,5 +1,6 @@
 import QtQuick
 import Tavimora.Screens
+import Tavimora.Ui
 
 // The practice menu and the games menu: the page top bar, and under it the
 // route's menu cards centred in the rest of the window. Only the cards fade in.

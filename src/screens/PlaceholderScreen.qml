@@ -1,5 +1,6 @@
 import QtQuick
 import Tavimora.Screens
+import Tavimora.Ui
 
 // A route whose screen is not part of this build yet: its page frame and top bar
 // as the route table gives them, over an empty body.

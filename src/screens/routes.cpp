@@ -1,6 +1,6 @@
 #include "screens/routes.h"
 
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,12 +78,12 @@ constexpr std::array kScreenFiles{
     ScreenFile{kLesson, "qrc:/Tavimora/Practice/LessonScreen.qml"},
     ScreenFile{kDictionaryPractice, "qrc:/Tavimora/Practice/DictionaryPracticeScreen.qml"},
     ScreenFile{kGamesMenu, "qrc:/Tavimora/Screens/GamesMenuScreen.qml"},
-    ScreenFile{kNormalGame, "qrc:/Tavimora/Games/NormalGameScreen.qml"},
-    ScreenFile{kDictionaryGame, "qrc:/Tavimora/Games/DictionaryGameScreen.qml"},
-    ScreenFile{kCarGame, "qrc:/Tavimora/Games/CarGameScreen.qml"},
-    ScreenFile{kBirdGame, "qrc:/Tavimora/Games/BirdGameScreen.qml"},
-    ScreenFile{kFruitGame, "qrc:/Tavimora/Games/FruitGameScreen.qml"},
-    ScreenFile{kUnderwaterGame, "qrc:/Tavimora/Games/UnderwaterGameScreen.qml"},
+    ScreenFile{kNormalGame, "qrc:/Tavimora/Games/Normal/NormalGameScreen.qml"},
+    ScreenFile{kDictionaryGame, "qrc:/Tavimora/Games/Dictionary/DictionaryGameScreen.qml"},
+    ScreenFile{kCarGame, "qrc:/Tavimora/Games/Car/CarGameScreen.qml"},
+    ScreenFile{kBirdGame, "qrc:/Tavimora/Games/Bird/BirdGameScreen.qml"},
+    ScreenFile{kFruitGame, "qrc:/Tavimora/Games/Fruit/FruitGameScreen.qml"},
+    ScreenFile{kUnderwaterGame, "qrc:/Tavimora/Games/Underwater/UnderwaterGameScreen.qml"},
     ScreenFile{kProgress, "qrc:/Tavimora/Practice/ProgressScreen.qml"},
     ScreenFile{kWeakKeys, "qrc:/Tavimora/Practice/WeakKeysScreen.qml"},
     ScreenFile{kNotFound, "qrc:/Tavimora/Screens/NotFoundScreen.qml"},

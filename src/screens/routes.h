@@ -81,8 +81,8 @@ QString screenSource(const QString &path, const std::function<QString(const QStr
 
 // The URL a compiled-in QML file is at: `url` itself, or a file of the same name
 // one folder further down in the same module (a module keeps the sub-folders of
-// its sources, so "car/CarGameScreen.qml" of Tavimora.Games is at
-// "qrc:/Tavimora/Games/car/CarGameScreen.qml"). Empty when there is none.
+// its sources, so "sub/FooScreen.qml" of Tavimora.Foo is at
+// "qrc:/Tavimora/Foo/sub/FooScreen.qml"). Empty when there is none.
 QString locateResource(const QString &url);
 
 // The route table for QML: stateless lookups by path.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QString>
 

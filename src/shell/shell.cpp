@@ -2,6 +2,7 @@
 
 #include "keyboard/key_router.h"
 #include "progress/progress_store.h"
+#include "screens/routes.h"
 #include "screens/shown_only_accessibility.h"
 #include "screens/svg_image_provider.h"
 
@@ -15,8 +16,13 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <QtQml/qqmlextensionplugin.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <utility>
@@ -25,7 +31,15 @@ Q_IMPORT_QML_PLUGIN(Tavimora_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_KeyboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_DictionaryPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_PracticePlugin)
-Q_IMPORT_QML_PLUGIN(Tavimora_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_ArenaPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_StripPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_NormalPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_DictionaryPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_CarPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_BirdPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_FruitPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_Games_UnderwaterPlugin)
+Q_IMPORT_QML_PLUGIN(Tavimora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Tavimora_ProgressPlugin)
 
@@ -76,6 +90,33 @@ void chooseRenderer()
                                                      QDir::System | QDir::AllEntries).isEmpty();
     if (!gpu)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
+}
+
+// Leaving a screen frees everything it built (items, pictures, the dictionary
+// it read on a worker), but glibc keeps freed memory in the arena of the
+// thread that allocated it. Without handing it back, resident memory drifted
+// with the screens visited, by up to 30 MB on the underwater game, while the
+// memory in use stayed level (bench/memory_visits.sh). A second after a change
+// of screen, once the old one is gone and the new one has read what it reads,
+// the free pages go back to the system. Not restarted by further changes, so
+// quick clicking through menus still gets it once a second at most.
+void returnFreedMemoryAfterScreenChanges(QQuickWindow *window)
+{
+#if defined(__GLIBC__)
+    auto *router = window->findChild<Router *>(QStringLiteral("router"));
+    if (!router)
+        return;
+    auto *trim = new QTimer(window);
+    trim->setSingleShot(true);
+    trim->setInterval(1000);
+    QObject::connect(trim, &QTimer::timeout, [] { malloc_trim(0); });
+    QObject::connect(router, &Router::navigated, trim, [trim] {
+        if (!trim->isActive())
+            trim->start();
+    });
+#else
+    (void)window;
 #endif
 }
 
@@ -149,6 +190,7 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
     window->setFlags(flags);
     KeyRouter::instance()->install(window);
     new ShownOnlyAccessibility(window);
+    returnFreedMemoryAfterScreenChanges(window);
     if (w.fullscreen)
         window->showFullScreen();
     else if (w.maximized)

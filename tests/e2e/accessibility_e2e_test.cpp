@@ -167,6 +167,66 @@ TEST(AccessibilityE2E, AScreenReaderReadsTheHomeScreenByNameAndRole)
     program.close();
 }
 
+// A reader already running when the program starts, reading the window's
+// tree over and over from the moment it can: while the first screen is laid
+// out, its pictures arrive and it fades in, a read that holds any of the
+// screen's cards holds its heading too, and nothing it holds is off.
+TEST(AccessibilityE2E, TheHomeScreenIsReadWholeFromTheStart)
+{
+    SKIP_WITHOUT_ATSPI();
+    QTemporaryDir home;
+    AtSpiSession session;
+    X11App app(home.path());
+    QString error;
+    ASSERT_TRUE(session.start(&error)) << error.toStdString();
+    ASSERT_TRUE(session.startReader(kTitle, &error)) << error.toStdString();
+    // The reader's first read waits for its library to load; done before the
+    // program starts, so that the reads begin with the window.
+    (void)session.tree();
+    ASSERT_TRUE(app.start());
+    const auto win = app.waitForWindow(kTitle);
+    ASSERT_TRUE(win) << "no window titled " << kTitle.toStdString();
+
+    const QString cards[] = {QStringLiteral("Learn Typing"), QStringLiteral("Typing Game"),
+                             QStringLiteral("My Progress")};
+    int reads = 0;
+    int withCards = 0;
+    int wholeInARow = 0;
+    QElapsedTimer t;
+    t.start();
+    // Until five reads in a row have found the whole screen, after the fade-in.
+    while (t.elapsed() < 20000 && !(wholeInARow >= 5 && t.elapsed() > 1500)) {
+        const QList<AtSpiNode> nodes = session.tree();
+        if (nodes.isEmpty())
+            continue; // no window yet, or it changed while it was read
+        ++reads;
+        const bool anyCard = std::any_of(std::begin(cards), std::end(cards), [&](const QString &c) {
+            return tavimora::e2e::findNode(nodes, QStringLiteral("push button"), c) != nullptr;
+        });
+        const bool heading = tavimora::e2e::findNode(nodes, QStringLiteral("heading"), kTitle) != nullptr;
+        if (anyCard) {
+            ++withCards;
+            EXPECT_TRUE(heading) << "read " << reads << " at " << t.elapsed() << " ms has cards but no heading:\n"
+                                 << tavimora::e2e::describe(nodes).toStdString();
+        }
+        for (const AtSpiNode &n : nodes)
+            EXPECT_TRUE(n.showing) << "read " << reads << ": " << n.role.toStdString() << " \""
+                                   << n.name.toStdString() << "\" is not showing";
+        const bool whole = heading && std::all_of(std::begin(cards), std::end(cards), [&](const QString &c) {
+            return tavimora::e2e::findNode(nodes, QStringLiteral("push button"), c) != nullptr;
+        });
+        wholeInARow = whole ? wholeInARow + 1 : 0;
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_GE(wholeInARow, 5) << "the whole home screen was never read, in " << reads << " reads";
+    EXPECT_GT(withCards, 0);
+    app.requestClose(win->id);
+    int code = -2;
+    EXPECT_TRUE(app.waitForExit(10000, &code));
+    EXPECT_EQ(code, 0);
+}
+
 struct GameWalk {
     const char *card;   // its name on the games menu, also the game screen's heading
     bool keysUntilOver; // takes every key while it runs, Tab too: left from its result card

@@ -8,6 +8,12 @@ stdin it prints every node of that window, one per line as
 
 (states: "focused", "showing", comma-separated), then a line "END". It prints
 "NO WINDOW" and "END" when no application shows a window with that title.
+
+Each node's children are asked for one at a time, and the program answers
+each request in turn while it goes on drawing: a read that spans a change (a
+screen fading in) can return some children from before it and some from after,
+a tree the program never held. So a tree is printed only once two reads in a
+row agree; "ERROR unsettled" when they keep changing.
 """
 
 import sys
@@ -38,20 +44,36 @@ def dump(node, depth, out):
             dump(child, depth + 1, out)
 
 
+def read_once(title):
+    window = find_window(title)
+    if window is None:
+        return ["NO WINDOW"]
+    out = []
+    try:
+        dump(window, 0, out)
+    except Exception as error:  # a node went away while it was read
+        return ["ERROR %s" % error]
+    return out
+
+
+def read(title, attempts=20):
+    last = read_once(title)
+    for _ in range(attempts):
+        if last and (last[0] == "NO WINDOW" or last[0].startswith("ERROR")):
+            return last
+        again = read_once(title)
+        if again == last:
+            return last
+        last = again
+    return ["ERROR unsettled"]
+
+
 def main():
     title = sys.argv[1]
     for line in sys.stdin:
         if line.strip() != "tree":
             continue
-        out = []
-        window = find_window(title)
-        if window is None:
-            out.append("NO WINDOW")
-        else:
-            try:
-                dump(window, 0, out)
-            except Exception as error:  # the tree changed while it was read
-                out = ["ERROR %s" % error]
+        out = read(title)
         out.append("END")
         sys.stdout.write("\n".join(out) + "\n")
         sys.stdout.flush()

@@ -4,7 +4,7 @@
 // crash and never part of the data.
 
 #include "fuzz_support.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <brotli/decode.h>
 

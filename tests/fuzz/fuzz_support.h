@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,16 @@ public:
         for (std::size_t i = 0; i < units && !empty(); ++i)
             s.append(QChar(char16_t(u16())));
         return s;
+    }
+
+    // The next `n` bytes (fewer when the input ends first) as a reader of
+    // their own, for a consumer that would otherwise read to the end.
+    ByteReader slice(std::size_t n)
+    {
+        n = std::min(n, remaining());
+        ByteReader part(data_ + pos_, n);
+        pos_ += n;
+        return part;
     }
 
     // The rest of the input.

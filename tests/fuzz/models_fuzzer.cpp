@@ -7,6 +7,7 @@
 
 #include "fake_scheduler.h"
 #include "fuzz_support.h"
+#include "key_press_checks.h"
 #include "keyboard/key_map.h"
 #include "model_harness.h"
 
@@ -65,6 +66,25 @@ double timestamp(ByteReader &in, const test::FakeScheduler &clock, double last)
     }
 }
 
+// The program's sink, as the store would be: every batch a screen's recorder
+// hands over is checked, and the presses are counted against the keys sent.
+class CheckedKeySink final : public KeyPressSink {
+public:
+    void writeKeyPresses(const QList<UnitPressCounts> &batch) override
+    {
+        tavimora::fuzz::checkKeyPressBatch(batch);
+        for (const UnitPressCounts &c : batch)
+            presses += c.presses;
+    }
+    qint64 presses = 0;
+};
+
+CheckedKeySink &keySink()
+{
+    static CheckedKeySink sink;
+    return sink;
+}
+
 void dieOnFailure(const char *rule, const char *file, int line)
 {
     tavimora::fuzz::fail(rule, file, line);
@@ -77,6 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Lives until the process ends, as the program's does.
     static QCoreApplication *app = new QCoreApplication(*argc, *argv);
     (void)app;
+    KeyPressRecorder::setProgramSink(&keySink());
     return 0;
 }
 
@@ -92,13 +113,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size_)
     auto screen = harness::makeScreen(which, clock, random, dictionary);
     double lastFrame = 0;
     int steps = 0;
+    keySink().presses = 0;
+    // Each key is judged once at most; text put in an input field at most
+    // once per code unit.
+    qint64 judgeable = 0;
     while (!in.empty() && steps++ < 2000) {
         const uint8_t op = in.byte();
         switch (op % 12) {
-        case 0: screen->key(keyAlphabet().value(in.byte() % keyAlphabet().size())); break;
+        case 0:
+            ++judgeable;
+            screen->key(keyAlphabet().value(in.byte() % keyAlphabet().size()));
+            break;
         case 1:
         case 2: {
             const QString k = screen->expectedKey();
+            ++judgeable;
             screen->key(k.isEmpty() ? keyAlphabet().value(in.byte() % keyAlphabet().size()) : k);
             break;
         }
@@ -116,8 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size_)
             for (int f = 0; f < frames; ++f) {
                 clock.advance(16);
                 screen->frame(lastFrame = double(clock.nowMs()));
-                if (f % keyEvery == 0)
+                if (f % keyEvery == 0) {
+                    ++judgeable;
                     screen->key(screen->expectedKey());
+                }
                 if (f % 8 == 0)
                     screen->check(fail);
             }
@@ -130,7 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size_)
                 screen = harness::makeScreen(which, clock, random, dictionary);
             } else {
                 const int what = in.byte();
-                screen->other(what, in.utf16(in.byte() % 8));
+                const QString text = in.utf16(in.byte() % 8);
+                judgeable += 1 + text.size();
+                screen->other(what, text);
             }
             break;
         }
@@ -138,5 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size_)
     }
     screen.reset();
     FUZZ_CHECK(clock.activeCount() == 0);
+    // Destroyed screens flushed what they counted; nothing was counted twice.
+    FUZZ_CHECK(keySink().presses <= judgeable);
     return 0;
 }

@@ -6,7 +6,10 @@
 // last reset, and an unreadable file must be put aside, never crash the open.
 
 #include "fuzz_support.h"
+#include "key_press_checks.h"
+#include "keyboard/key_press_recorder.h"
 #include "progress/progress_database.h"
+#include "progress/weak_units.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -63,6 +67,103 @@ QVariantMap anyFigures(ByteReader &in)
     return m;
 }
 
+// A unit a screen could ask for: every unit the keyboard counts (the key
+// legends and the space), and a few it does not (text no single key types,
+// the empty unit), which a recorder must leave out.
+QString anyUnit(ByteReader &in)
+{
+    const uint8_t b = in.byte();
+    if (b < 200) {
+        const QString unit = tavimora::unitOfPressSlot(b % tavimora::KeyPressRecorder::kSlots);
+        if (!unit.isEmpty())
+            return unit;
+    }
+    static const QString odd[] = {QString(), QStringLiteral("\u2014"), QStringLiteral("\n"),
+                                  QStringLiteral("\u1000\u103E"), QStringLiteral("\u101B\u103E"),
+                                  QStringLiteral("ab"), QStringLiteral("\U0001F600")};
+    return odd[b % std::size(odd)];
+}
+
+// The words a drill is made of: real ones of every shape the dictionary has
+// (marks, stacked letters, one too long, one with a space, one the keyboard
+// cannot type), and a few made of whatever the input gives.
+QStringList drillWordsFrom(ByteReader &in)
+{
+    QStringList words{QStringLiteral("\u1000"),
+                      QStringLiteral("\u1000\u1011\u102B"),
+                      QStringLiteral("\u1000\u1006\u103E\u102E"),
+                      QStringLiteral("\u1000\u1005\u1062\u1062\u103A"),
+                      QStringLiteral("\u1000\u1000\u103D\u1032\u1062\u103A"),
+                      QStringLiteral("\u101B\u103E\u1062\u103A"),
+                      QStringLiteral("\u1001\u103D\u1036 \u1000"),
+                      QString(13, QChar(0x1000)),
+                      QStringLiteral("\u1000\u2014\u1001")};
+    const int n = in.byte() % 4;
+    for (int i = 0; i < n; ++i) {
+        QString w;
+        const int len = in.byte() % 14;
+        for (int j = 0; j < len; ++j)
+            w += anyUnit(in);
+        words << w;
+    }
+    return words;
+}
+
+// What a recorder must have counted for one unit, kept beside it.
+struct UnitTotals {
+    qint64 presses = 0;
+    qint64 misses = 0;
+    qint64 timed = 0;
+};
+
+class KeptBatches final : public tavimora::KeyPressSink {
+public:
+    void writeKeyPresses(const QList<tavimora::UnitPressCounts> &batch) override { batches.append(batch); }
+    QList<QList<tavimora::UnitPressCounts>> batches;
+};
+
+// The weakest units as the drill screen ranks them, and the drill text made
+// for them, checked against the rules the screen relies on.
+void checkRankingAndDrill(const QList<UnitStats> &stats, ByteReader &in)
+{
+    const int count = in.byte() % 8;
+    const QList<tavimora::progress::RankedUnit> ranked = tavimora::progress::rankWeakUnits(stats, count);
+    qsizetype eligible = 0;
+    for (const UnitStats &s : stats)
+        eligible += s.presses >= tavimora::progress::kMinPressesForStats && s.unit != QLatin1String(" ");
+    FUZZ_CHECK(ranked.size() == std::min<qsizetype>(count, eligible));
+    QStringList units;
+    for (qsizetype i = 0; i < ranked.size(); ++i) {
+        const auto &r = ranked[i];
+        const auto s = std::find_if(stats.begin(), stats.end(), [&](const UnitStats &u) { return u.unit == r.unit; });
+        FUZZ_CHECK(s != stats.end());
+        FUZZ_CHECK(s->presses >= tavimora::progress::kMinPressesForStats);
+        FUZZ_CHECK(r.unit != QLatin1String(" ") && !units.contains(r.unit));
+        // A miss rate and a quarter of a slowness clamped to 0..1.
+        FUZZ_CHECK(std::isfinite(r.score) && r.score >= 0 && r.score <= 1.25 + 1e-9);
+        FUZZ_CHECK(r.score >= s->missRate() - 1e-9);
+        if (i > 0)
+            FUZZ_CHECK(ranked[i - 1].score >= r.score);
+        units << r.unit;
+    }
+
+    const QStringList words = drillWordsFrom(in);
+    // The draws come from a slice of their own, so the drill does not use up
+    // the rest of the input.
+    ByteReader draws = in.slice(in.byte());
+    tavimora::fuzz::FuzzRandom random(draws);
+    const QString drill = tavimora::progress::generateWeakKeyDrill(units, words, random);
+    FUZZ_CHECK(drill.isEmpty() == units.isEmpty());
+    if (drill.isEmpty())
+        return;
+    FUZZ_CHECK(drill.size() >= tavimora::progress::kDrillMinLength);
+    FUZZ_CHECK(drill.size() <= tavimora::progress::kDrillMaxLength);
+    FUZZ_CHECK(!drill.startsWith(u' ') && !drill.endsWith(u' ') && !drill.contains(QStringLiteral("  ")));
+    const QStringList typed = tavimora::progress::typingUnitsOf(drill);
+    for (const QString &u : units)
+        FUZZ_CHECK(typed.contains(u)); // every drilled unit comes up
+}
+
 // What the database should say, kept beside it.
 struct Expected {
     int lessons = 0;
@@ -70,6 +171,7 @@ struct Expected {
     int rounds = 0;
     std::map<std::pair<int, int>, int> bestWpm; // by (level, exercise), valid exercises only
     std::map<std::pair<QString, QString>, int> bestScore;
+    std::map<QString, UnitTotals> units;
 };
 
 QCoreApplication &app()
@@ -89,7 +191,13 @@ QCoreApplication &app()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     app();
-    QTemporaryDir dir;
+    // In memory where the system offers it: every record is a synchronous
+    // transaction, and on a disk their flushes took nearly all of the time
+    // (4 inputs a second instead of over a hundred).
+    static const QString base = QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/fuzz_progress-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/fuzz_progress-XXXXXX");
+    QTemporaryDir dir(base);
     FUZZ_CHECK(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     ByteReader in(data, size);
@@ -193,7 +301,82 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(db.snapshot().summary.lessonResults == expected.lessons);
                 break;
             }
-            default: break;
+            default: {
+                // A stretch of judged presses on a screen: counted by a
+                // recorder, flushed as a batch and added to the store.
+                KeptBatches sink;
+                std::map<QString, UnitTotals> pressed;
+                {
+                    tavimora::KeyPressRecorder recorder(&sink);
+                    qint64 clock = in.u32();
+                    qint64 lastAccepted = -1;
+                    const int presses = in.byte();
+                    for (int p = 0; p < presses && !in.empty(); ++p) {
+                        const uint8_t how = in.byte();
+                        switch (how % 8) {
+                        case 0: clock -= in.u16(); break; // a clock that went back
+                        case 1: clock += tavimora::kMaxTimedIntervalMs + in.u16(); break; // a pause
+                        case 2: recorder.startText(), lastAccepted = -1; break;
+                        default: clock += in.byte() * 8; break;
+                        }
+                        const QString unit = anyUnit(in);
+                        const bool accepted = how & 0x80;
+                        const qint64 since = lastAccepted < 0 ? -1 : clock - lastAccepted;
+                        recorder.press(unit, accepted, clock);
+                        if (accepted)
+                            lastAccepted = clock;
+                        if (tavimora::pressSlotOfUnit(unit) < 0)
+                            continue;
+                        UnitTotals &t = pressed[unit];
+                        ++t.presses;
+                        t.misses += !accepted;
+                        t.timed += accepted && since >= 0 && since <= tavimora::kMaxTimedIntervalMs;
+                        if (how & 0x40) {
+                            recorder.flush();
+                            FUZZ_CHECK(!recorder.hasPending());
+                        }
+                    }
+                    // The rest goes when the screen, and its recorder, goes.
+                }
+                std::map<QString, UnitTotals> flushed;
+                for (const auto &batch : sink.batches) {
+                    tavimora::fuzz::checkKeyPressBatch(batch);
+                    for (const tavimora::UnitPressCounts &c : batch) {
+                        UnitTotals &t = flushed[c.unit];
+                        t.presses += c.presses;
+                        t.misses += c.misses;
+                        t.timed += c.timed;
+                    }
+                    FUZZ_CHECK(db.record(batch));
+                }
+                FUZZ_CHECK(flushed.size() == pressed.size());
+                for (const auto &[unit, t] : pressed) {
+                    const UnitTotals &f = flushed[unit];
+                    FUZZ_CHECK(f.presses == t.presses && f.misses == t.misses && f.timed == t.timed);
+                    UnitTotals &e = expected.units[unit];
+                    e.presses += t.presses;
+                    e.misses += t.misses;
+                    e.timed += t.timed;
+                }
+
+                // The store's totals are the sum of every batch since the
+                // last reset, and the drill is made from them.
+                const QList<UnitStats> stats = db.unitStats();
+                FUZZ_CHECK(stats.size() == qsizetype(expected.units.size()));
+                for (const UnitStats &s : stats) {
+                    const auto e = expected.units.find(s.unit);
+                    FUZZ_CHECK(e != expected.units.end());
+                    FUZZ_CHECK(s.presses == e->second.presses && s.misses == e->second.misses
+                               && s.timed == e->second.timed);
+                    FUZZ_CHECK((s.timed == 0) == (s.meanMs < 0) && (s.timed == 0) == (s.medianMs < 0));
+                    if (s.timed > 0) {
+                        FUZZ_CHECK(s.meanMs >= 0 && s.meanMs <= tavimora::kMaxTimedIntervalMs);
+                        FUZZ_CHECK(s.medianMs >= 0 && s.medianMs <= tavimora::kMaxTimedIntervalMs);
+                    }
+                }
+                checkRankingAndDrill(stats, in);
+                break;
+            }
             }
         }
     }

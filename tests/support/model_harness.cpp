@@ -1,7 +1,7 @@
 #include "model_harness.h"
 
 #include "games/bird/bird_game.h"
-#include "games/car/race_game.h"
+#include "games/car/car_game.h"
 #include "games/dictionary/dictionary_game.h"
 #include "games/fruit/fruit_game.h"
 #include "games/normal/normal_game.h"
@@ -12,7 +12,10 @@
 #include "keyboard/text_units.h"
 #include "practice/dictionary_practice.h"
 #include "practice/lesson_session.h"
+#include "practice/weak_keys_drill.h"
+#include "progress/weak_units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimora::harness {
@@ -269,7 +272,7 @@ class Race final : public ScreenModel {
 public:
     Race(Scheduler &s, RandomSource &r) : m_(s, r)
     {
-        QObject::connect(&m_, &RaceGame::stateChanged,
+        QObject::connect(&m_, &CarGame::stateChanged,
                          [this] { finished_ += m_.state() == QLatin1String("finished"); });
     }
     const char *name() const override { return "race"; }
@@ -289,21 +292,21 @@ public:
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {
-        RULE(m_.playerProgress() >= 0 && m_.playerProgress() <= RaceGame::kFinish);
-        RULE(m_.aiProgress() >= 0 && m_.aiProgress() <= RaceGame::kFinish);
+        RULE(m_.playerProgress() >= 0 && m_.playerProgress() <= CarGame::kFinish);
+        RULE(m_.aiProgress() >= 0 && m_.aiProgress() <= CarGame::kFinish);
         RULE(m_.playerPercent() >= 0 && m_.playerPercent() <= 100);
         RULE(m_.aiPercent() >= 0 && m_.aiPercent() <= 100);
         RULE(m_.score() >= 0 && m_.streak() >= 0 && m_.errors() >= 0 && m_.correctKeys() >= 0);
         RULE(m_.bestStreak() >= m_.streak());
         RULE(m_.timeLeft() >= 0 && m_.timeLeft() <= m_.timeLimit());
         RULE(m_.timeBarPercentValue() >= 0 && m_.timeBarPercentValue() <= 100);
-        RULE(m_.count() >= 0 && m_.count() <= RaceGame::kCountdownStart);
+        RULE(m_.count() >= 0 && m_.count() <= CarGame::kCountdownStart);
         RULE(m_.target().startsWith(m_.typed()));
         RULE(m_.difficultyIndex() >= 0 && m_.difficultyIndex() < m_.difficulties().size());
     }
 
 private:
-    RaceGame m_;
+    CarGame m_;
     int finished_ = 0;
 };
 
@@ -507,6 +510,120 @@ private:
     GameKeyboardStripModel m_;
 };
 
+// The weak-keys drill: figures per unit as the store gives them (any mix of
+// counts, with misses never above presses), the dictionary, and a lesson card
+// on the drill text.
+class WeakKeys final : public ScreenModel {
+public:
+    WeakKeys(Scheduler &scheduler, RandomSource &random, const DictionaryLoad &dictionary)
+        : m_(scheduler, random, KeyPressRecorder::programSink())
+        , dictionary_(dictionary)
+    {
+        QObject::connect(m_.card(), &LessonSession::completeChanged, [this] { finished_ += m_.card()->complete(); });
+    }
+    const char *name() const override { return "weak_keys"; }
+    void key(const QString &k) override { m_.card()->handleKey(k); }
+    QString expectedKey() const override
+    {
+        return m_.status() == QLatin1String("ready") ? keyFor(m_.card()->nextUnit()) : QString();
+    }
+    void start() override
+    {
+        m_.applyLoad(dictionary_);
+        m_.applyStats(learnerStats(8));
+    }
+    void restart() override { m_.newDrill(); }
+    // Fewer or more of the keys pressed often enough to judge.
+    void choose(int i) override { m_.applyStats(learnerStats(i)); }
+    // A failed read: the lesson words alone make the drill.
+    void menu() override { m_.applyLoad(DictionaryLoad{}); }
+    void resize(double w, double h) override { m_.card()->updateKeyboardScale(w, h); }
+    void other(int what, const QString &text) override
+    {
+        if (what % 4 == 0)
+            m_.card()->handleKey(QStringLiteral("Enter"));
+        else
+            m_.applyStats(statsFrom(what, text));
+    }
+    bool inRound() const override { return m_.status() == QLatin1String("ready") && !m_.card()->complete(); }
+    int roundsFinished() const override { return finished_; }
+    void check(const Failure &fail) const override
+    {
+        const LessonSession &card = *m_.card();
+        const QString status = m_.status();
+        RULE(status == QLatin1String("loading") || status == QLatin1String("notEnoughData")
+             || status == QLatin1String("ready"));
+        RULE((status == QLatin1String("ready")) == (m_.units().size() == progress::kDrilledUnitCount));
+        RULE(m_.units().isEmpty() || m_.units().size() == progress::kDrilledUnitCount);
+        RULE(m_.units().removeDuplicates() == 0 && !m_.units().contains(QStringLiteral(" ")));
+        RULE(m_.unitsDescription().isEmpty() == m_.units().isEmpty());
+        if (status == QLatin1String("ready")) {
+            RULE(card.target().size() >= progress::kDrillMinLength);
+            RULE(card.target().size() <= progress::kDrillMaxLength);
+        }
+        RULE(card.target().startsWith(card.typed()));
+        RULE(card.progressPercent() >= 0 && card.progressPercent() <= 100);
+        RULE(card.attempt() >= 0);
+    }
+
+private:
+    // A learner who has typed a while: every counted unit pressed 10 to 39
+    // times with a few misses, but only the units in `share` of every 8
+    // slots; the others pressed too seldom to judge.
+    static QList<progress::UnitStats> learnerStats(int share)
+    {
+        QList<progress::UnitStats> stats;
+        for (int slot = 0; slot < KeyPressRecorder::kSlots; ++slot) {
+            const QString unit = unitOfPressSlot(slot);
+            if (unit.isEmpty())
+                continue;
+            progress::UnitStats s;
+            s.unit = unit;
+            s.presses = slot % 8 < share ? 10 + (slot * 7) % 30 : slot % 10;
+            s.misses = (slot * 13) % (s.presses / 2 + 1);
+            s.timed = s.presses - s.misses;
+            if (s.timed > 0) {
+                s.meanMs = 200 + (slot * 37) % 800;
+                s.medianMs = 180 + (slot * 53) % 800;
+            }
+            stats.append(s);
+        }
+        return stats;
+    }
+
+    // Figures for every counted unit, drawn from `seed` and the text's units:
+    // some pressed too seldom to judge, some never timed, the space among them.
+    static QList<progress::UnitStats> statsFrom(int seed, const QString &text)
+    {
+        QList<progress::UnitStats> stats;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            const QString unit = unitOfPressSlot((c + seed) % KeyPressRecorder::kSlots);
+            if (unit.isEmpty())
+                continue;
+            progress::UnitStats s;
+            s.unit = unit;
+            s.presses = (c >> 7) % 40;
+            s.misses = s.presses ? (c >> 3) % (s.presses + 1) : 0;
+            s.timed = (s.presses - s.misses) / 2;
+            if (s.timed > 0) {
+                s.meanMs = double((c * 37) % 5000);
+                s.medianMs = double((c * 53) % 5000);
+            }
+            const auto same = std::find_if(stats.begin(), stats.end(),
+                                           [&](const progress::UnitStats &o) { return o.unit == unit; });
+            if (same == stats.end())
+                stats.append(s);
+        }
+        return stats;
+    }
+
+    // card() hands out the card for QML to change; read only here.
+    mutable WeakKeysDrill m_;
+    DictionaryLoad dictionary_;
+    int finished_ = 0;
+};
+
 } // namespace
 
 std::unique_ptr<ScreenModel> makeScreen(int index, Scheduler &scheduler, RandomSource &random,
@@ -523,6 +640,7 @@ std::unique_ptr<ScreenModel> makeScreen(int index, Scheduler &scheduler, RandomS
     case 7: return std::make_unique<Underwater>(scheduler, random, dictionary);
     case 8: return std::make_unique<Keyboard>();
     case 9: return std::make_unique<Strip>();
+    case 10: return std::make_unique<WeakKeys>(scheduler, random, dictionary);
     }
     return nullptr;
 }

@@ -62,7 +62,7 @@ public:
 // The screens, by index in kNames.
 inline constexpr const char *kNames[] = {
     "lesson", "dictionary_practice", "normal", "dictionary_game", "race", "bird", "fruit", "underwater",
-    "keyboard", "strip",
+    "keyboard", "strip", "weak_keys",
 };
 inline constexpr int kModelCount = int(std::size(kNames));
 

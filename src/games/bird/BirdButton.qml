@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimora.Games.Arena
 
 // A button of the bird game's body, in the sky's blues.
 ArenaButton {

@@ -1,8 +1,9 @@
 import QtQuick
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Bird
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
+import Tavimora.Games.Strip
 
 // Bird Typing: birds carry balloon letters across the sky; type them before
 // they reach the left edge. Menu, play and result, all run by BirdGame.

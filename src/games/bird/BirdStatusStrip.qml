@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The bird game's status in the page top bar: seven chips over a time bar.
 // It shows the game's status record, which keeps the last game's values on

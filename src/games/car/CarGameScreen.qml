@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Shapes
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Car
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The racing car game: pick a difficulty, count down, race the computer's car
-// by typing, and read the result. The RaceGame model decides everything; this
+// by typing, and read the result. The CarGame model decides everything; this
 // file lays it out.
 Item {
     id: screen
@@ -18,7 +18,7 @@ Item {
     readonly property bool narrow: windowWidth < 640
     readonly property bool small: windowWidth <= 640
 
-    RaceGame {
+    CarGame {
         id: game
         objectName: "raceGame"
         onRoundFinished: round => roundProgress.record(round)
@@ -94,7 +94,7 @@ Item {
                 spacing: screen.narrow ? 8 : 10
                 readonly property real cardHeight: Math.max(difficultyCard.implicitHeight, previewCard.implicitHeight)
 
-                RaceMenuCard {
+                CarMenuCard {
                     id: difficultyCard
                     width: (cards.width - cards.spacing) * 1.35 / 2.35
                     height: cards.cardHeight
@@ -113,7 +113,7 @@ Item {
                             spacing: 8
                             Repeater {
                                 model: game.difficulties
-                                RaceDifficultyButton {
+                                CarDifficultyButton {
                                     required property var modelData
                                     required property int index
                                     objectName: "difficulty_" + modelData.key
@@ -157,7 +157,7 @@ Item {
                     }
                 }
 
-                RaceMenuCard {
+                CarMenuCard {
                     id: previewCard
                     width: cards.width - cards.spacing - difficultyCard.width
                     height: cards.cardHeight
@@ -194,7 +194,7 @@ Item {
                             x: 10; y: 10
                             width: parent.width - 20
                             spacing: 8
-                            RaceLane {
+                            CarLane {
                                 width: parent.width
                                 label: "YOU"; labelColor: "#91a7ff"
                                 labelWidth: 30; roadHeight: 30
@@ -205,7 +205,7 @@ Item {
                                 carBody: "#4c6ef5"; carGlass: "#5c7cfa"
                                 accessibleName: "Your car"
                             }
-                            RaceLane {
+                            CarLane {
                                 width: parent.width
                                 label: "AI"; labelColor: "#fde68a"
                                 labelWidth: 30; roadHeight: 30
@@ -221,7 +221,7 @@ Item {
                 }
             }
 
-            RaceMenuCard {
+            CarMenuCard {
                 width: parent.width
                 from: "#f0fdf4"; to: "#dcfce7"; borderColor: "#bbf7d0"
                 discFrom: "#34d399"; discTo: "#10b981"
@@ -289,7 +289,7 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                RaceStartButton {
+                CarStartButton {
                     objectName: "startRaceButton"
                     width: parent.width
                     height: implicitHeight
@@ -445,7 +445,7 @@ Item {
                     x: track.pad; y: track.pad
                     width: track.width - 2 * track.pad
                     spacing: 12
-                    RaceLane {
+                    CarLane {
                         objectName: "playerLane"
                         width: parent.width
                         label: "YOU"; labelColor: "#91a7ff"
@@ -453,7 +453,7 @@ Item {
                         carBody: "#4c6ef5"; carGlass: "#5c7cfa"
                         accessibleName: "Your car: " + game.playerPercent + "%"
                     }
-                    RaceLane {
+                    CarLane {
                         objectName: "aiLane"
                         width: parent.width
                         label: "AI"; labelColor: "#fde68a"
@@ -796,22 +796,22 @@ Item {
                             width: parent.width
                             spacing: 12
                             readonly property real cardWidth: (width - 3 * spacing) / 4
-                            RaceStatCard {
+                            CarStatCard {
                                 objectName: "resultScore"
                                 width: stats.cardWidth
                                 label: "Score"; value: game.score; valueColor: "#4c6ef5"
                             }
-                            RaceStatCard {
+                            CarStatCard {
                                 objectName: "resultStreak"
                                 width: stats.cardWidth
                                 label: "Streak"; value: game.bestStreak + "x"
                             }
-                            RaceStatCard {
+                            CarStatCard {
                                 objectName: "resultCorrect"
                                 width: stats.cardWidth
                                 label: "Correct"; value: game.correctKeys; valueColor: "#10b981"
                             }
-                            RaceStatCard {
+                            CarStatCard {
                                 objectName: "resultErrors"
                                 width: stats.cardWidth
                                 label: "Errors"; value: game.errors; valueColor: "#ef4444"
@@ -821,14 +821,14 @@ Item {
                         Row {
                             width: parent.width
                             spacing: 12
-                            RaceButton {
+                            CarButton {
                                 objectName: "raceAgainButton"
                                 width: (parent.width - parent.spacing) / 2
                                 text: "Race Again"
                                 primary: true
                                 onActivated: screen.startRace()
                             }
-                            RaceButton {
+                            CarButton {
                                 objectName: "changeDifficultyButton"
                                 width: (parent.width - parent.spacing) / 2
                                 text: "Change Difficulty"

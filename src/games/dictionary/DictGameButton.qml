@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The game's buttons: "primary" (white on the blue gradient), "secondary" (grey
 // face) and "start" (the menu's large start button with a play triangle).

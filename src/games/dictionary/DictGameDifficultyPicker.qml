@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Dictionary
+import Tavimora.Ui
 
 // The menu's difficulty choice: three buttons in the difficulties' colours,
 // the chosen one's description and the size of its word pool.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The game's line icons, drawn on a 24-unit grid and scaled to `size`.
 Item {

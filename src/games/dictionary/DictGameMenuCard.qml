@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A menu card: optional header (an outline icon in a small round badge, then the
 // title in small capitals) over the card's own content.

@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Dictionary
+import Tavimora.Ui
 
 // The menu: difficulty, the hint switch, how to play, and the start button.
 Column {

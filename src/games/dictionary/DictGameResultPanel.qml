@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Dictionary
+import Tavimora.Ui
 
 // The result card once the time is up: the round's figures, the best line,
 // and the way back into a round or to the menu.

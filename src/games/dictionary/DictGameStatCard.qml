@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A caption over a figure, on the light stat-card gradient.
 Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Dictionary
+import Tavimora.Ui
 
 // The status panel over the word card: time, score, words and streak, and the
 // time bar.

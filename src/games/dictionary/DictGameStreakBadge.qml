@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // "3x Streak!" on the word card's corner, faded in while a streak runs hot.
 Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
-import Tavimora.Games
-import Tavimora.Screens
+import Tavimora.Games.Dictionary
+import Tavimora.Ui
 
 // The word card: the English hint, the word's cells, what has been typed and
 // how far; green for the moment a word is done, red and shaking on a wrong key.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The word to type, one cell per grapheme in centred lines that wrap. A cell is
 // a whole grapheme so that each letter is shaped with its marks: a mark in a cell

@@ -1,8 +1,8 @@
 import QtQuick
-import Tavimora.Games
+import Tavimora.Games.Dictionary
 import Tavimora.Keyboard
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The dictionary typing game: menu, timed round and result card. Everything the
 // game decides lives in DictionaryGame; this file lays it out.

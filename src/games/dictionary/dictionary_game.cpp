@@ -4,7 +4,7 @@
 #include "games/finished_round.h"
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QLocale>
 #include <QVariantMap>

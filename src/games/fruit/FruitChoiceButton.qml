@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // One choice of a setting: filled in its own colour when selected, a light
 // outlined face otherwise. A click only selects.

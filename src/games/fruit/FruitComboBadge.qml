@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // "3x COMBO!" in an amber pill that bounces once a second: raised by a quarter
 // of its height at the ends of the period, at rest in the middle.

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Fruit
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The fruit slicing game: a menu with the settings, the play screen with its
 // counters and the dark arena, and the result card.

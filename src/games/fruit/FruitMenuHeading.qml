@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A settings heading: small letter-spaced capitals in the muted colour.
 Text {

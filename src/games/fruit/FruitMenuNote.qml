@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The line under a row of choices that describes the selected one.
 Text {

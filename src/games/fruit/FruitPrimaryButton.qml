@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The shared primary button: white text on the brand gradient with a soft blue
 // shadow; it rises a pixel under the pointer. Optionally a play triangle first.

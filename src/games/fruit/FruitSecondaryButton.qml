@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The shared secondary button: a light grey face, darker under the pointer.
 Rectangle {

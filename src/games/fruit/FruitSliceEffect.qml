@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A slice: the text swells and fades in 500 ms while six sparks fly out from
 // its lower left corner. The model removes it after 600 ms.

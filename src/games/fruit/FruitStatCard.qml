@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A caption in capitals over a value. With `hearts` set (0 to 5) the value is
 // five hearts, as many of them full as there are lives.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // One fruit: its Karen text on a gradient tile with a blue glow. It takes no
 // clicks; only keys slice.

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The round's button: "Start Game", "Running..." or "Play Again". Any click
 // starts a round. It takes the focus only from the Tab key, so a click leaves

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A top-bar figure: a small caption and its value side by side in a rounded box.
 Rectangle {

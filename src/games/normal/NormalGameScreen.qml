@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Normal
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The normal typing game: 60-second rounds, five texts, 10 points a text.
 // Everything the game decides lives in NormalGame; this file lays it out.

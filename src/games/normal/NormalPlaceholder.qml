@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The card shown before a round and after one: a keyboard picture and a line.
 Item {

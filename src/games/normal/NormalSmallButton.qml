@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // Copy and Clear: small outlined buttons. A click leaves the focus where it was
 // (in the typing box); Tab can still reach them.

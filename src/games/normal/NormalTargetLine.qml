@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as QQC
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The text to type, coloured by the game: typed letters green or red, the
 // highlighted unit blue on a light box with an underline, the rest grey. The

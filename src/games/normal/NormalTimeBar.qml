@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // The round's time left as a thin bar: blue, then amber, then red.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Screens
+import Tavimora.Ui
 
 // A success notice: green check, message, close button. Its countdown lives in
 // the game, which is told while the pointer rests on the toast.

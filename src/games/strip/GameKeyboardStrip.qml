@@ -1,5 +1,5 @@
 import QtQuick
-import Tavimora.Games
+import Tavimora.Games.Strip
 
 // The game keyboard strip: the US keyboard's four character rows and a space
 // row, each key showing the Karen text it types without Shift. Shown under the

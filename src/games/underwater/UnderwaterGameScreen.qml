@@ -1,8 +1,9 @@
 import QtQuick
 import Tavimora.Keyboard
-import Tavimora.Games
+import Tavimora.Games.Underwater
 import Tavimora.Progress
-import Tavimora.Screens
+import Tavimora.Ui
+import Tavimora.Games.Strip
 
 // Underwater Sea Animal Typing: sea animals carry dictionary words across the
 // water; type them unit by unit before they swim out at the left. Menu, play
@@ -50,7 +51,7 @@ Item {
         title: "Underwater Sea Animal Typing"
         onBack: screen.navigate("/game")
         topBarContent: [
-            SeaStatusStrip {
+            UnderwaterStatusStrip {
                 objectName: "seaStatusStrip"
                 visible: screen.wide
                 status: game.status
@@ -59,7 +60,7 @@ Item {
             }
         ]
 
-        SeaMenuPanel {
+        UnderwaterMenuPanel {
             objectName: "seaMenu"
             width: parent.width
             visible: game.gameState === "menu"
@@ -74,7 +75,7 @@ Item {
             spacing: 8
             visible: game.gameState === "playing"
 
-            SeaArena {
+            UnderwaterArena {
                 id: arena
                 objectName: "seaArena"
                 width: parent.width
@@ -102,7 +103,7 @@ Item {
             }
         }
 
-        SeaResultCard {
+        UnderwaterResultCard {
             objectName: "seaResult"
             visible: game.gameState === "finished"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -3,7 +3,7 @@
 #include "games/strip/game_keyboard_strip.h"
 #include "keyboard/key_map.h"
 #include "keyboard/target_markup.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QQmlEngine>
 #include <QSet>

@@ -11,8 +11,14 @@
 #include "fake_scheduler.h"
 #include "keyboard/text_units.h"
 #include "scripted_random.h"
-#include "screens/theme_controller.h"
+#include "screens/shown_only_accessibility.h"
+#include "ui/theme_controller.h"
 
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -21,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using tavimora::ui::AccessibleNode;
 using tavimora::ui::UiApp;
@@ -68,6 +75,18 @@ bool isInside(const QQuickItem *item, const QQuickItem *ancestor)
             return true;
     }
     return false;
+}
+
+// Any item, shown or not, made by a Repeater or not.
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 QQuickItem *focused(UiApp &app)
@@ -271,6 +290,167 @@ TEST(AccessibilityUi, LessonSaysThePlaceTheNextKeyAndEachMessageOnlyWhileShown)
     EXPECT_EQ(place(), QStringLiteral("typed %1 of %1, complete").arg(letters));
     EXPECT_TRUE(keyboardNodes().value(0).description.isEmpty());
     EXPECT_TRUE(treeIsClean(app, "lesson complete"));
+}
+
+// A card laid over a label hides it from the reader as from the eye; a card
+// that lets it show through, or covers only part of it, or has gone, or lies
+// under it, does not. One that is still moving has not yet hidden it.
+TEST(AccessibilityUi, ALabelUnderAnOpaqueCardIsNotExposed)
+{
+    UiApp app;
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    QQmlEngine *engine = qmlEngine(app.findObject(QStringLiteral("screenLoader")));
+    ASSERT_NE(engine, nullptr);
+    QQmlComponent component(engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            anchors.fill: parent
+            z: 1000
+            Text { x: 60; y: 60; text: "Under the card"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+            Rectangle { objectName: "cover"; x: 20; y: 20; width: 300; height: 120; radius: 16; color: "#ffffff" }
+            Text { x: 60; y: 300; text: "Beside the card"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
+    auto *overlay = qobject_cast<QQuickItem *>(scene.get());
+    overlay->setParentItem(app.window()->contentItem());
+    QQuickItem *cover = overlay->findChild<QQuickItem *>(QStringLiteral("cover"));
+    ASSERT_NE(cover, nullptr);
+    // An item comes under a cover exposed and goes out once the two have
+    // settled: the tree is read once nothing is waiting to settle.
+    tavimora::ShownOnlyAccessibility *rule = nullptr;
+    for (QObject *child : app.window()->children()) {
+        if (auto *r = dynamic_cast<tavimora::ShownOnlyAccessibility *>(child))
+            rule = r;
+    }
+    ASSERT_NE(rule, nullptr);
+    const auto exposed = [&](const char *name) {
+        QElapsedTimer waited;
+        waited.start();
+        do
+            EXPECT_TRUE(app.waitForFrame());
+        while (rule->settling() && waited.elapsed() < tavimora::ui::kWaitMs);
+        EXPECT_FALSE(rule->settling());
+        return named(tavimora::ui::accessibleNodes(app.window()), QString::fromLatin1(name)) != nullptr;
+    };
+
+    EXPECT_FALSE(exposed("Under the card"));
+    EXPECT_TRUE(exposed("Beside the card"));
+    EXPECT_TRUE(treeIsClean(app, "covered"));
+
+    cover->setProperty("color", QColor(255, 255, 255, 200)); // the label shows through
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setProperty("color", QColor(Qt::white));
+    EXPECT_FALSE(exposed("Under the card"));
+    cover->setWidth(80); // covers its start only
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setWidth(300);
+    EXPECT_FALSE(exposed("Under the card"));
+    cover->setVisible(false);
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setVisible(true);
+    cover->setZ(-1); // now drawn first, under the label
+    EXPECT_TRUE(exposed("Under the card"));
+    EXPECT_TRUE(treeIsClean(app, "uncovered"));
+    cover->setZ(0);
+    cover->setOpacity(0.5); // the card itself half transparent
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setOpacity(1);
+    EXPECT_FALSE(exposed("Under the card"));
+
+    // Gliding into place over the label, over the label all the way: while it
+    // moves the label stays in, read on every frame; once it rests, out.
+    cover->setVisible(false);
+    EXPECT_TRUE(exposed("Under the card"));
+    cover->setX(0);
+    cover->setVisible(true);
+    QQmlComponent glide(engine);
+    glide.setData("import QtQuick\nNumberAnimation { property: \"x\"; from: 0; to: 20; duration: 400 }", QUrl());
+    std::unique_ptr<QObject> animation(glide.create());
+    ASSERT_NE(animation, nullptr) << glide.errorString().toStdString();
+    animation->setProperty("target", QVariant::fromValue<QObject *>(cover));
+    int moving = 0;
+    QStringList hiddenWhileMoving;
+    const QMetaObject::Connection perFrame = QObject::connect(
+            app.window(), &QQuickWindow::frameSwapped, app.window(),
+            [&] {
+                if (!animation->property("running").toBool())
+                    return;
+                ++moving;
+                if (!named(tavimora::ui::accessibleNodes(app.window()), QStringLiteral("Under the card")))
+                    hiddenWhileMoving << QStringLiteral("frame %1, cover at x %2").arg(moving).arg(cover->x());
+            },
+            Qt::QueuedConnection);
+    QMetaObject::invokeMethod(animation.get(), "start");
+    EXPECT_EVENTUALLY(!animation->property("running").toBool());
+    QObject::disconnect(perFrame);
+    EXPECT_GT(moving, 2);
+    EXPECT_TRUE(hiddenWhileMoving.isEmpty()) << hiddenWhileMoving.join(u'\n').toStdString();
+    EXPECT_EQ(cover->x(), 20);
+    EXPECT_FALSE(exposed("Under the card"));
+}
+
+// The first screen as a reader meets it from the window's very first frame,
+// with the transitions at the program's own lengths: while the layouts are
+// placed, the pictures arrive and the screen fades in, a heading or card that
+// is drawn is never left out of the tree (taken for covered by a card, say,
+// while the cards are still on their way to their places).
+TEST(AccessibilityUi, TheHomeScreenIsExposedFromItsFirstFrameOn)
+{
+    // On before the window exists, as with a reader already running.
+    tavimora::ui::activateAccessibility();
+    struct Frame {
+        int number;
+        QStringList missing;
+    };
+    const QStringList watched{QStringLiteral("homeTitle"), QStringLiteral("card:/learn-typing"),
+                              QStringLiteral("card:/game")};
+    QList<Frame> frames;
+    QHash<QString, int> framesDrawn;
+    // Read as each frame is about to be drawn, once the tree has been brought
+    // up to date for it: what the frame shows is what the tree holds.
+    const auto check = [&](QQuickWindow *window) {
+        Frame frame{int(frames.size()) + 1, {}};
+        const QList<AccessibleNode> tree = tavimora::ui::accessibleNodes(window);
+        for (const QString &name : watched) {
+            QQuickItem *item = itemNamed(window->contentItem(), name);
+            if (!item || !tavimora::ui::drawnNow(item))
+                continue;
+            ++framesDrawn[name];
+            const bool exposed = std::any_of(tree.begin(), tree.end(), [&](const AccessibleNode &n) { return n.item == item; });
+            if (!exposed) {
+                const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                frame.missing << QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            }
+        }
+        frames << frame;
+    };
+    tavimora::ui::UiAppOptions options;
+    options.programTransitions = true;
+    options.beforeFirstFrame = [&](QQuickWindow *window) {
+        // After the program's own handler, which was connected first.
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [&check, window] { check(window); },
+                         Qt::DirectConnection);
+    };
+    UiApp app(options);
+    ASSERT_TRUE(app.ok()) << app.error().toStdString();
+    QQuickItem *block = app.find(QStringLiteral("homeBlock"));
+    ASSERT_NE(block, nullptr);
+    // Faded in, its pictures in, and a few frames more.
+    ASSERT_EVENTUALLY(block->opacity() >= 1);
+    ASSERT_TRUE(app.waitForPictures());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(app.waitForFrame());
+    tavimora::ThemeController::instance()->setDurationScale(0);
+
+    ASSERT_FALSE(frames.isEmpty());
+    for (const QString &name : watched)
+        EXPECT_GT(framesDrawn.value(name), 0) << name.toStdString() << " was never drawn in " << frames.size() << " frames";
+    for (const Frame &f : frames)
+        EXPECT_TRUE(f.missing.isEmpty()) << "frame " << f.number << " of " << frames.size()
+                                         << ", drawn but not exposed: " << f.missing.join(QStringLiteral("; ")).toStdString();
 }
 
 struct GameCase {

@@ -6,7 +6,7 @@
 #include "games/strip/game_keyboard_strip.h"
 #include "progress/progress_store.h"
 #include "scripted_random.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -146,8 +146,9 @@ TEST(BirdUi, PlaysARoundAt1400And1100PixelsInBothThemes)
 
     // Narrower window: no status strip, a lower arena measured again.
     tavimora::ui::resize(app, 1100, 800);
-    EXPECT_FALSE(shown(app, "birdStatusStrip"));
-    EXPECT_EQ(arena->height(), 250); // 33 % of 800 px, at most 250 px
+    // The size class follows the window's width a frame or two later.
+    EXPECT_EVENTUALLY(!shown(app, "birdStatusStrip"));
+    EXPECT_EVENTUALLY_EQ(arena->height(), 250); // 33 % of 800 px, at most 250 px
     EXPECT_EVENTUALLY_EQ(game->property("arenaHeight").toInt(), 246);
     EXPECT_EVENTUALLY_EQ(game->property("arenaWidth").toInt(), 1100 - 56 - 4);
     EXPECT_TRUE(waitUntil([&] { return hitNextTarget(app, game); }));

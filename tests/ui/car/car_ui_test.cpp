@@ -3,7 +3,7 @@
 
 #include "key_presses.h"
 #include "keyboard/key_map.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QQuickItem>
 #include <QTest>

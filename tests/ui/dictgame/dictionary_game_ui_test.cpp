@@ -7,7 +7,7 @@
 #include "key_presses.h"
 #include "keyboard/text_units.h"
 #include "scripted_random.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QColor>
 #include <QLocale>

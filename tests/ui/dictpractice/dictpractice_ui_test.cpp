@@ -5,7 +5,7 @@
 #include "keyboard/key_map.h"
 #include "keyboard/text_units.h"
 #include "practice/dictionary_practice.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 #include "ui_helpers.h"
 
 #include "key_presses.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>

@@ -5,7 +5,7 @@
 #include "keyboard/key_press_recorder.h"
 #include "practice/weak_keys_drill.h"
 #include "progress/progress_store.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 #include "target_typer.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "ui_helpers.h"
 
 #include "progress/progress_store.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>

@@ -1,15 +1,26 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+
+// Qt's object hooks, the ones debuggers and inspectors install: called as
+// every QObject is made and destroyed. Declared in a private header; the
+// table and its indices are part of Qt's ABI for such tools.
+extern quintptr qtHookData[];
 
 using tavimora::ThemeController;
 using tavimora::ui::UiApp;
@@ -109,6 +120,33 @@ bool showsText(QQuickItem *item, const QString &text)
     }
     return false;
 }
+
+// Live QObjects, counted from the moment the counter is made.
+class LiveObjects {
+public:
+    LiveObjects()
+    {
+        live_ = 0;
+        qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&added);
+        qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&removed);
+    }
+    ~LiveObjects()
+    {
+        qtHookData[kAddQObject] = 0;
+        qtHookData[kRemoveQObject] = 0;
+    }
+    LiveObjects(const LiveObjects &) = delete;
+    LiveObjects &operator=(const LiveObjects &) = delete;
+
+    long long now() const { return live_.load(); }
+
+private:
+    static constexpr int kAddQObject = 3;
+    static constexpr int kRemoveQObject = 4;
+    static void added(QObject *) { ++live_; }
+    static void removed(QObject *) { --live_; }
+    static inline std::atomic<long long> live_{0};
+};
 
 struct Visit {
     const char *card;       // the card's route, clicked on the menu
@@ -428,4 +466,58 @@ TEST_F(Navigation, ScreenshotsOfEveryScreenInBothThemes)
 int main(int argc, char **argv)
 {
     return tavimora::ui::runUiTests(argc, argv);
+}
+
+// Opening and leaving a screen leaves no QObject behind: its items, models,
+// timers, loaders and the replies of its pictures all go with it. Counted
+// after a few visits, so that what a screen makes once per process (QML
+// types, pictures kept in the cache, the progress store's thread) is there
+// already; fifteen more visits must then end with as many objects, give or
+// take a few that timing decides.
+TEST_F(Navigation, VisitsToEveryScreenLeaveNoObjectBehind)
+{
+    const char *paths[] = {"/learn-typing", "/game", "/learn", "/dictionary/learn", "/game/normal",
+                           "/game/dictionary", "/game/car", "/game/bird", "/game/fruit-kavrel",
+                           "/game/underwater", "/progress", "/learn/weak-keys", "/404"};
+    QObject *loader = app.findObject(QStringLiteral("screenLoader"));
+    ASSERT_NE(loader, nullptr);
+    // Still reading: the dictionary, or the learner's figures.
+    auto busy = [](QObject *screen) {
+        const auto objects = screen->findChildren<QObject *>();
+        return std::any_of(objects.begin(), objects.end(), [](QObject *o) {
+            return o->property("loading").toBool() || o->property("status").toString() == QLatin1String("loading");
+        });
+    };
+    auto visit = [&](const char *path) {
+        go(path);
+        QPointer<QObject> screen = loader->property("item").value<QObject *>();
+        ASSERT_TRUE(screen) << path;
+        ASSERT_TRUE(tavimora::ui::waitUntil([&] { return !busy(screen); })) << path << " never finished loading";
+        ASSERT_TRUE(app.waitForPictures());
+        ASSERT_TRUE(app.waitForFrame());
+        go("/");
+        ASSERT_TRUE(tavimora::ui::waitUntil([&] { return screen.isNull(); })) << path << " outlived its visit";
+        ASSERT_TRUE(app.waitForPictures());
+        ASSERT_TRUE(app.waitForFrame());
+        QThreadPool::globalInstance()->waitForDone();
+        // Objects JavaScript owns go at the next collection, whenever that
+        // comes; a count must not depend on it.
+        for (int i = 0; i < 2; ++i) {
+            qmlEngine(loader)->collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(app.waitForFrame());
+        }
+    };
+    constexpr int kVisits = 15;
+    LiveObjects objects;
+    for (const char *path : paths) {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_NO_FATAL_FAILURE(visit(path));
+        const long long before = objects.now();
+        for (int i = 0; i < kVisits; ++i)
+            ASSERT_NO_FATAL_FAILURE(visit(path));
+        // A few objects come and go with timing (an animation's or a
+        // picture's reply still about, either way), never one per visit.
+        EXPECT_LT(std::abs(objects.now() - before), kVisits / 2) << path << ": objects left by " << kVisits << " visits";
+    }
 }

@@ -1,7 +1,7 @@
 #include "ui_app.h"
 #include "ui_helpers.h"
 
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QColor>
 #include <QQmlComponent>
@@ -24,7 +24,7 @@ namespace {
 const char kPanel[] = R"(
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavimora.Screens
+import Tavimora.Ui
 Rectangle {
     width: 640; height: 400; color: "white"
     Column {

@@ -7,7 +7,7 @@
 #include "keyboard/key_map.h"
 #include "progress/progress_store.h"
 #include "scripted_random.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QClipboard>
 #include <QFont>
@@ -333,7 +333,20 @@ TEST(NormalGameUi, TallWindowUsesTheRoomierLayout)
 
     // Pasting the whole text into the box completes it, with no wrong key.
     const QString text = s.game->property("currentText").toString();
-    QGuiApplication::clipboard()->setText(text);
+    // The windows of the tests beside this one share the X server's clipboard.
+    // The server refuses it to a claim dated before the current owner's, and
+    // this window, fed by synthetic events only, may hold an old server time:
+    // a title change brings it a fresh one (a property change is dated).
+    s.app.expectWarning(QStringLiteral("Cannot set X11 selection owner"));
+    ASSERT_TRUE(tavimora::ui::waitUntil([&] {
+        QGuiApplication::clipboard()->setText(text);
+        if (QGuiApplication::clipboard()->text() == text)
+            return true;
+        const QString title = s.app.window()->title();
+        s.app.window()->setTitle(title + u' ');
+        s.app.window()->setTitle(title);
+        return false;
+    }));
     s.click("clearButton");
     QMetaObject::invokeMethod(input, "paste");
     EXPECT_EQ(s.game->property("score").toInt(), 10);

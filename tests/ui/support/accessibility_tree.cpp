@@ -1,7 +1,10 @@
 #include "accessibility_tree.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 namespace tavimora::ui {
 
@@ -39,6 +42,52 @@ void collect(QAccessibleInterface *iface, int depth, QList<AccessibleNode> *out)
     }
 }
 
+// Every item of the window in the order it is drawn: parents before their
+// children, siblings by z and then by order of creation.
+void inPaintOrder(QQuickItem *item, QList<QQuickItem *> *out)
+{
+    out->append(item);
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (QQuickItem *child : children)
+        inPaintOrder(child, out);
+}
+
+bool isInside(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem()) {
+        if (p == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The shown, fully opaque rectangle drawn after `item` (not one of its own
+// parts) that hides all of it, if any: where its rounded corners leave the
+// item showing, it does not count.
+QQuickItem *coveredBy(QQuickItem *item, const QList<QQuickItem *> &order)
+{
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (r.isEmpty())
+        return nullptr;
+    for (qsizetype i = order.indexOf(item) + 1; i < order.size(); ++i) {
+        QQuickItem *over = order.at(i);
+        if (!over->inherits("QQuickRectangle") || isInside(over, item) || !over->isVisible()
+            || effectiveOpacity(over) < 1)
+            continue;
+        const QColor colour = over->property("color").value<QColor>();
+        if (colour.alpha() < 255)
+            continue;
+        const qreal radius = over->property("radius").toReal();
+        const QRectF solid =
+            over->mapRectToScene(QRectF(0, 0, over->width(), over->height())).adjusted(radius, radius, -radius, -radius);
+        if (solid.contains(r))
+            return over;
+    }
+    return nullptr;
+}
+
 QString label(const AccessibleNode &node)
 {
     QString where;
@@ -58,6 +107,16 @@ void activateAccessibility()
     QAccessible::setActive(true);
 }
 
+bool drawnNow(const QQuickItem *item)
+{
+    if (!item || !item->window() || !item->isVisible() || effectiveOpacity(item) <= 0)
+        return false;
+    const QQuickWindow *window = item->window();
+    const QRectF windowRect(0, 0, window->width(), window->height());
+    const QRectF onScene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return onScene.intersects(windowRect) || (onScene.isEmpty() && windowRect.contains(onScene.topLeft()));
+}
+
 QList<AccessibleNode> accessibleNodes(QQuickWindow *window)
 {
     QList<AccessibleNode> nodes;
@@ -73,6 +132,8 @@ QStringList accessibilityFaults(QQuickWindow *window)
 {
     QStringList faults;
     const QRectF windowRect(0, 0, window->width(), window->height());
+    QList<QQuickItem *> order;
+    inPaintOrder(window->contentItem(), &order);
     for (const AccessibleNode &node : accessibleNodes(window)) {
         if (QQuickItem *item = node.item) {
             const QRectF onScene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -82,6 +143,10 @@ QStringList accessibilityFaults(QQuickWindow *window)
                 faults << QStringLiteral("transparent but exposed: ") + label(node);
             else if (!onScene.intersects(windowRect) && !(onScene.isEmpty() && windowRect.contains(onScene.topLeft())))
                 faults << QStringLiteral("outside the window but exposed: ") + label(node);
+            else if (QQuickItem *over = coveredBy(item, order))
+                faults << QStringLiteral("covered but exposed: ") + label(node) + QStringLiteral(" under ")
+                              + (over->objectName().isEmpty() ? QString::fromLatin1(over->metaObject()->className())
+                                                               : over->objectName());
         }
         if (node.state.focusable && node.name.trimmed().isEmpty())
             faults << QStringLiteral("focusable without a name: ") + label(node);

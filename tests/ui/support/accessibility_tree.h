@@ -30,6 +30,10 @@ void activateAccessibility();
 // Every node under the window, depth first, in the order a reader visits them.
 QList<AccessibleNode> accessibleNodes(QQuickWindow *window);
 
+// Whether a sighted user can see some of the item now: shown, not wholly
+// transparent, and at least partly on the window (covers aside).
+bool drawnNow(const QQuickItem *item);
+
 // What a sighted user would not agree with: a node whose item is hidden,
 // transparent or outside the window; a control the keyboard can reach that has
 // no name; an alert with nothing to say. One line per fault, naming the node.

@@ -3,7 +3,7 @@
 #include "accessibility_tree.h"
 #include "warning_recorder.h"
 
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QCursor>
 #include <QDir>
@@ -105,6 +105,11 @@ QStringList textsWithMissingGlyphs(QQuickItem *root)
 }
 
 UiApp::UiApp()
+    : UiApp(UiAppOptions{})
+{
+}
+
+UiApp::UiApp(const UiAppOptions &options)
 {
     firstWarning_ = warningCount();
     // Settings (the colour theme) and the progress store go to scratch
@@ -123,8 +128,10 @@ UiApp::UiApp()
     context_ = std::make_unique<AppContext>(std::move(*ctx));
     // Transitions run at zero length: a test sees where each change ends, at
     // once, and every picture shows an end state rather than a moment of one.
-    ThemeController::instance()->setDurationScale(0);
+    ThemeController::instance()->setDurationScale(options.programTransitions ? 1 : 0);
     main_ = createMainWindow(*qGuiApp, *context_);
+    if (main_.window && options.beforeFirstFrame)
+        options.beforeFirstFrame(main_.window);
     // Accessibility on, as with a screen reader: the screenshots check its tree.
     activateAccessibility();
     if (main_.window) {
@@ -227,13 +234,26 @@ bool UiApp::screenshot(const QString &name)
     return main_.window->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
 }
 
+// Keys go to the window's focused item, and a window that was never activated
+// has none: on a loaded machine the activation asked for at start can still be
+// on its way (or have gone to another test's window) when the first key comes.
+void UiApp::ensureFocus()
+{
+    if (!main_.window || main_.window->activeFocusItem())
+        return;
+    main_.window->requestActivate();
+    (void)QTest::qWaitForWindowActive(main_.window, kWaitMs);
+}
+
 void UiApp::key(Qt::Key key, Qt::KeyboardModifiers mods)
 {
+    ensureFocus();
     QTest::keyClick(main_.window, key, mods);
 }
 
 void UiApp::type(const QString &text)
 {
+    ensureFocus();
     for (QChar c : text) {
         const char ch = c.toLatin1();
         QTest::keyClick(main_.window, ch, std::isupper(static_cast<unsigned char>(ch)) ? Qt::ShiftModifier

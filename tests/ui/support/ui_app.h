@@ -7,17 +7,28 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include "ui_wait.h"
 
 namespace tavimora::ui {
 
+struct UiAppOptions {
+    // Transitions at the program's own lengths, as a learner sees them, rather
+    // than ended at once.
+    bool programTransitions = false;
+    // Given the window as soon as it exists, before any event reaches it: a
+    // test that watches the very first frames connects here.
+    std::function<void(QQuickWindow *)> beforeFirstFrame;
+};
+
 // The whole program's window, started the way the program starts it, with its
 // settings kept in a scratch folder. Use one per test.
 class UiApp {
 public:
     UiApp();
+    explicit UiApp(const UiAppOptions &options);
     ~UiApp();
 
     bool ok() const { return main_.window != nullptr; }
@@ -56,6 +67,8 @@ public:
     void type(const QString &text);
 
 private:
+    void ensureFocus();
+
     QTemporaryDir home_;
     qsizetype firstWarning_ = 0;
     QStringList expected_;

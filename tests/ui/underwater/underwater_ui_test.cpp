@@ -3,7 +3,7 @@
 
 #include "games/strip/game_keyboard_strip.h"
 #include "games/underwater/underwater_game.h"
-#include "screens/theme_controller.h"
+#include "ui/theme_controller.h"
 
 #include <QFont>
 #include <QQuickItem>

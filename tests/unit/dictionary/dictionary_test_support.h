@@ -3,7 +3,7 @@
 #include "qt_printers.h"
 
 #include "dictionary/dictionary.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "counting_key_sink.h"
 #include "fake_scheduler.h"
 #include "scripted_random.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include "test_app.h"
 

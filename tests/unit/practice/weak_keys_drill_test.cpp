@@ -5,7 +5,7 @@
 #include "fake_scheduler.h"
 #include "keyboard/on_screen_keyboard_layout.h"
 #include "progress/weak_units.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 #include "target_typer.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 
 using namespace tavimora::progress;
 using tavimora::test::SideConnection;
@@ -165,6 +166,45 @@ TEST_F(ProgressDatabaseTest, AFailedRecordLeavesNoRow)
     EXPECT_TRUE(db.record(GameRound{QStringLiteral("fruit"), QStringLiteral("easy"), 40, 1000, {}, {}}, kNow).saved);
     const ProgressSnapshot s = db.snapshot();
     EXPECT_EQ(s.summary.gameRounds, 1);
+}
+
+// Totals over a file holding absurd times (a clock that jumped, a file written
+// by something else) stop at the largest figure instead of wrapping round;
+// ordinary totals are exact. The fuzzer found the wrap as undefined behaviour.
+TEST_F(ProgressDatabaseTest, SummaryTotalsOfAbsurdTimesStopAtTheLimit)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    struct Case {
+        const char *name;
+        qint64 lessonMs, wordMs, roundMs;
+        bool clampedHigh, clampedLow;
+    };
+    const Case cases[] = {
+        {"ordinary", 42'000, 3'500, 60'000, false, false},
+        {"each near the limit", kMax - 10, kMax / 2, kMax / 2, true, false},
+        {"each near the negative limit", kMin + 10, kMin / 2, kMin / 2, false, true},
+        {"opposites", kMax, kMin, 1000, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ProgressDatabase db(QStringLiteral("db"));
+        ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("p.sqlite")), kNow).saving);
+        ASSERT_TRUE(db.record(LessonResult{0, 0, c.lessonMs, 10, 1, 20, 90}, kNow).saved);
+        ASSERT_TRUE(db.record(WordResult{QStringLiteral("w"), c.wordMs, 4, 0}, kNow).saved);
+        ASSERT_TRUE(db.record(GameRound{QStringLiteral("normal"), QString(), 5, c.roundMs, {}, {}}, kNow).saved);
+        const ProgressSummary sum = db.snapshot().summary;
+        if (c.clampedHigh)
+            EXPECT_GT(sum.typingMs, kMax / 100 * 99);
+        else if (c.clampedLow)
+            EXPECT_LT(sum.typingMs, kMin / 100 * 99);
+        else if (c.lessonMs < 1'000'000'000)
+            EXPECT_EQ(sum.typingMs, c.lessonMs + c.wordMs + c.roundMs);
+        else
+            EXPECT_NEAR(double(sum.typingMs), double(c.lessonMs) + double(c.wordMs) + double(c.roundMs), 1e4);
+        EXPECT_EQ(sum.keysTyped, 11 + 4);
+    }
 }
 
 } // namespace

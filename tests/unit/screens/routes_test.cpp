@@ -214,13 +214,13 @@ TEST(Routes, EveryScreenHasAFileAndAMissingOneFallsBackToThePlaceholder)
     EXPECT_TRUE(tavimora::screenUrl(QStringLiteral("nope")).isEmpty());
 
     // A build with the lesson screen and the home screen, and the bird game in
-    // its own folder of the games module.
+    // a folder of its own inside its module.
     const auto locate = [](const QString &url) -> QString {
         if (url == QLatin1String("qrc:/Tavimora/Practice/LessonScreen.qml") ||
             url == QLatin1String("qrc:/Tavimora/Screens/HomeScreen.qml"))
             return url;
-        if (url == QLatin1String("qrc:/Tavimora/Games/BirdGameScreen.qml"))
-            return QStringLiteral("qrc:/Tavimora/Games/bird/BirdGameScreen.qml");
+        if (url == QLatin1String("qrc:/Tavimora/Games/Bird/BirdGameScreen.qml"))
+            return QStringLiteral("qrc:/Tavimora/Games/Bird/bird/BirdGameScreen.qml");
         return {};
     };
     EXPECT_EQ(tavimora::screenSource(QStringLiteral("/learn/"), locate),
@@ -228,7 +228,7 @@ TEST(Routes, EveryScreenHasAFileAndAMissingOneFallsBackToThePlaceholder)
     EXPECT_EQ(tavimora::screenSource(QStringLiteral("/nope"), locate),
               QStringLiteral("qrc:/Tavimora/Screens/HomeScreen.qml"));
     EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/bird"), locate),
-              QStringLiteral("qrc:/Tavimora/Games/bird/BirdGameScreen.qml"));
+              QStringLiteral("qrc:/Tavimora/Games/Bird/bird/BirdGameScreen.qml"));
     EXPECT_EQ(tavimora::screenSource(QStringLiteral("/game/car"), locate), placeholder);
     EXPECT_EQ(tavimora::screenSource(QStringLiteral("/dictionary/learn"), locate), placeholder);
 }

@@ -8,7 +8,7 @@
 #include "qt_printers.h"
 #include "round_checks.h"
 #include "scripted_random.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 #include "test_app.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "fake_scheduler.h"
 #include "round_checks.h"
 #include "scripted_random.h"
-#include "shell/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <QCoreApplication>
 #include <QFile>
