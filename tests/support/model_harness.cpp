@@ -525,7 +525,7 @@ public:
     void key(const QString &k) override { m_.card()->handleKey(k); }
     QString expectedKey() const override
     {
-        return m_.status() == QLatin1String("ready") ? keyFor(m_.card()->nextUnit()) : QString();
+        return m_.status() == WeakKeysDrill::Status::Ready ? keyFor(m_.card()->nextUnit()) : QString();
     }
     void start() override
     {
@@ -545,19 +545,19 @@ public:
         else
             m_.applyStats(statsFrom(what, text));
     }
-    bool inRound() const override { return m_.status() == QLatin1String("ready") && !m_.card()->complete(); }
+    bool inRound() const override { return m_.status() == WeakKeysDrill::Status::Ready && !m_.card()->complete(); }
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {
         const LessonSession &card = *m_.card();
-        const QString status = m_.status();
-        RULE(status == QLatin1String("loading") || status == QLatin1String("notEnoughData")
-             || status == QLatin1String("ready"));
-        RULE((status == QLatin1String("ready")) == (m_.units().size() == progress::kDrilledUnitCount));
+        const WeakKeysDrill::Status status = m_.status();
+        RULE(status == WeakKeysDrill::Status::Loading || status == WeakKeysDrill::Status::NotEnoughData
+             || status == WeakKeysDrill::Status::Ready);
+        RULE((status == WeakKeysDrill::Status::Ready) == (m_.units().size() == progress::kDrilledUnitCount));
         RULE(m_.units().isEmpty() || m_.units().size() == progress::kDrilledUnitCount);
         RULE(m_.units().removeDuplicates() == 0 && !m_.units().contains(QStringLiteral(" ")));
         RULE(m_.unitsDescription().isEmpty() == m_.units().isEmpty());
-        if (status == QLatin1String("ready")) {
+        if (status == WeakKeysDrill::Status::Ready) {
             RULE(card.target().size() >= progress::kDrillMinLength);
             RULE(card.target().size() <= progress::kDrillMaxLength);
         }
