@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 20
     radius: 10
-    color: "#ecfdf5"
+    color: PracticePalette.doneTile
     Accessible.role: Accessible.AlertMessage
     Accessible.name: plainText !== "" ? plainText : "Well done! Press Enter or Esc " + ending
 
@@ -21,22 +21,22 @@ Rectangle {
         implicitWidth: capText.implicitWidth + 10
         implicitHeight: capText.implicitHeight + 4
         radius: 4
-        color: "#ecfdf5"
+        color: PracticePalette.doneTile
         border.width: 1
-        border.color: "#6ee7b7"
+        border.color: PracticePalette.doneKeyBorder
         Text {
             id: capText
             anchors.centerIn: parent
             font.family: Theme.monoFont
             font.pixelSize: 11
-            color: "#047857"
+            color: PracticePalette.doneKeyText
         }
     }
     component Words: Text {
         font.family: Theme.uiFont
         font.pixelSize: 13
         font.weight: Font.DemiBold
-        color: "#059669"
+        color: PracticePalette.doneText
     }
 
     Row {
@@ -47,7 +47,7 @@ Rectangle {
             width: 16; height: 16
             anchors.verticalCenter: parent.verticalCenter
             ShapePath {
-                strokeColor: "#059669"; strokeWidth: 2; fillColor: "transparent"
+                strokeColor: PracticePalette.doneText; strokeWidth: 2; fillColor: "transparent"
                 capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
                 startX: 3; startY: 8.5
                 PathLine { x: 6.5; y: 12 }

@@ -1,36 +1,37 @@
 import QtQuick
+import Tavimora.Practice
 import Tavimora.Ui
 
 // One box of the word being typed. It holds a whole grapheme, so a letter keeps
-// its marks and is shaped as one. States: "correct" (green, enlarged, with a
-// check badge), "current" (blue, pulsing) and "pending" (grey, faded).
+// its marks and is shaped as one. Looks: Correct (green, enlarged, with a
+// check badge), Current (blue, pulsing) and Pending (grey, faded).
 Item {
     id: box
     property string text
-    property string state_: "pending"
+    property int look: DictionaryWordBoxes.Pending
     property bool compact: false
 
-    readonly property bool correct: state_ === "correct"
-    readonly property bool current: state_ === "current"
+    readonly property bool correct: look === DictionaryWordBoxes.Correct
+    readonly property bool current: look === DictionaryWordBoxes.Current
 
     implicitWidth: Math.max(compact ? 28 : 32, glyph.implicitWidth + 12)
     implicitHeight: compact ? 36 : 42
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: (text === " " ? "space" : text) + ", " + state_
+    Accessible.name: (text === " " ? "space" : text) + ", " + (correct ? "correct" : current ? "current" : "pending")
 
     // The face carries the state's colours; they change over 0.2 s.
     Rectangle {
         id: face
-        property color topColor: box.correct ? "#d1fae5" : box.current ? "#dbeafe" : Theme.bgSurface50
-        property color bottomColor: box.correct ? "#a7f3d0" : box.current ? "#bfdbfe" : Theme.bgSurface50
+        property color topColor: box.correct ? PracticePalette.doneBadge : box.current ? PracticePalette.currentFrom : Theme.bgSurface50
+        property color bottomColor: box.correct ? PracticePalette.doneBoxTo : box.current ? PracticePalette.currentTo : Theme.bgSurface50
         Behavior on topColor { ColorAnimation { duration: 200 * Theme.durationScale } }
         Behavior on bottomColor { ColorAnimation { duration: 200 * Theme.durationScale } }
 
         anchors.fill: parent
         radius: 12
         border.width: 2
-        border.color: box.correct ? "#10b981" : box.current ? "#3b82f6" : Theme.borderSurface200
+        border.color: box.correct ? Theme.green : box.current ? PracticePalette.currentBorder : Theme.borderSurface200
         Behavior on border.color { ColorAnimation { duration: 200 * Theme.durationScale } }
         opacity: box.correct || box.current ? 1 : 0.7
         Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
@@ -46,7 +47,7 @@ Item {
             font.family: Theme.karenFont
             font.pixelSize: box.compact ? 20 : 24
             font.bold: true
-            color: box.correct ? "#065f46" : box.current ? "#1e40af" : "#94a3b8"
+            color: box.correct ? PracticePalette.doneInk : box.current ? PracticePalette.currentInk : Theme.surface400
             Behavior on color { ColorAnimation { duration: 200 * Theme.durationScale } }
         }
     }
@@ -71,14 +72,14 @@ Item {
         radius: 10
         x: parent.width - width + 8
         y: -8
-        color: "#10b981"
+        color: Theme.green
         Text {
             anchors.centerIn: parent
             text: "✓"
             font.family: Theme.uiFont
             font.pixelSize: 12
             font.bold: true
-            color: "white"
+            color: PracticePalette.onColor
         }
     }
 }

@@ -11,14 +11,14 @@ Rectangle {
     property bool tinted: false
     signal activated()
 
-    readonly property color textColor: tinted ? "#4263eb" : Theme.textSurface700
+    readonly property color textColor: tinted ? Theme.brand700 : Theme.textSurface700
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 30
     radius: 8
     opacity: enabled ? 1 : 0.4
-    color: tinted ? "#eff3ff" : (hover.hovered && enabled ? Theme.bgSurface100Hover : Theme.bgSurface50)
+    color: tinted ? PracticePalette.brandTint : (hover.hovered && enabled ? Theme.bgSurface100Hover : Theme.bgSurface50)
     border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? Theme.brand600 : (tinted ? "#dbe4ff" : Theme.borderSurface200)
+    border.color: activeFocus ? Theme.brand600 : (tinted ? PracticePalette.brandTintBorder : Theme.borderSurface200)
     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
 
     activeFocusOnTab: true

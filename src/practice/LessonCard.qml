@@ -29,13 +29,12 @@ Column {
         Rectangle {
             id: cardFace
             objectName: "exerciseCard"
-            readonly property string state_: card.lesson.complete ? "done" : (card.lesson.wrongKey ? "error" : "")
             width: parent.width
             height: cardColumn.height + 48
             radius: 20
             border.width: 2
-            border.color: card.lesson.complete ? "#10b981" : (card.lesson.wrongKey ? "#ef4444" : Theme.borderSoft)
-            color: card.lesson.complete ? "#ecfdf5" : Theme.cardBg
+            border.color: card.lesson.complete ? Theme.green : (card.lesson.wrongKey ? Theme.red : Theme.borderSoft)
+            color: card.lesson.complete ? PracticePalette.doneTile : Theme.cardBg
             Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
             transform: Translate { id: shake }
@@ -95,7 +94,7 @@ Column {
                     font.weight: Font.Medium
                     // Shown only on the completed card, which is pale green in both
                     // themes: the theme's soft text would vanish on it when dark.
-                    color: "#047857"
+                    color: PracticePalette.doneKeyText
                     Accessible.name: text
                 }
                 Text {
@@ -106,7 +105,7 @@ Column {
                     font.family: Theme.uiFont
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    color: "#ef4444"
+                    color: Theme.red
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }

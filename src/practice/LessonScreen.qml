@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as QQC
 import QtQuick.Shapes
 import Tavimora.Keyboard
 import Tavimora.Practice
@@ -73,28 +72,15 @@ Item {
             }
         }
 
-        Flickable {
-            id: body
+        PracticeScrollBody {
             anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-            contentWidth: width
-            contentHeight: column.height + 24 + 32
-            QQC.ScrollBar.vertical: ThinScrollBar {}
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
 
-            Column {
-                id: column
-                x: 28
-                y: 24
-                width: body.width - 56
-
-                LessonCard {
-                    width: parent.width
-                    lesson: session
-                    resultLine: lessonProgress.resultLine
-                    windowWidth: screen.windowWidth
-                    windowHeight: screen.windowHeight
-                }
+            LessonCard {
+                width: parent.width
+                lesson: session
+                resultLine: lessonProgress.resultLine
+                windowWidth: screen.windowWidth
+                windowHeight: screen.windowHeight
             }
         }
     }

@@ -10,9 +10,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 32
     implicitHeight: 40
     radius: 10
-    color: hover.hovered ? "#ea580c" : "#f97316"
+    color: hover.hovered ? PracticePalette.retryHover : PracticePalette.retry
     border.width: activeFocus ? 2 : 0
-    border.color: "#7c2d12"
+    border.color: PracticePalette.retryBorder
     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
 
     activeFocusOnTab: true
@@ -31,26 +31,26 @@ Rectangle {
             width: 16; height: 16
             anchors.verticalCenter: parent.verticalCenter
             ShapePath {
-                strokeColor: "white"; strokeWidth: 1.8; fillColor: "transparent"
+                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
                 capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
                 startX: 13.5; startY: 6
                 PathArc { x: 3; y: 6.5; radiusX: 6; radiusY: 6; direction: PathArc.Counterclockwise }
             }
             ShapePath {
-                strokeColor: "white"; strokeWidth: 1.8; fillColor: "transparent"
+                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
                 capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
                 startX: 13.8; startY: 2
                 PathLine { x: 13.8; y: 6.2 }
                 PathLine { x: 9.6; y: 6.2 }
             }
             ShapePath {
-                strokeColor: "white"; strokeWidth: 1.8; fillColor: "transparent"
+                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
                 capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
                 startX: 2.5; startY: 10
                 PathArc { x: 13; y: 9.5; radiusX: 6; radiusY: 6; direction: PathArc.Counterclockwise }
             }
             ShapePath {
-                strokeColor: "white"; strokeWidth: 1.8; fillColor: "transparent"
+                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
                 capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
                 startX: 2.2; startY: 14
                 PathLine { x: 2.2; y: 9.8 }
@@ -63,7 +63,7 @@ Rectangle {
             font.family: Theme.uiFont
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: "white"
+            color: PracticePalette.onColor
         }
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

@@ -29,8 +29,8 @@ Flickable {
         objectName: "targetMarkup"
         target: view.target
         typedLength: view.typedLength
-        correctColor: "#10b981"
-        currentColor: "#4263eb"
+        correctColor: Theme.green
+        currentColor: Theme.brand700
         // Muted text at half strength, blended here because rich text takes no alpha.
         pendingColor: Qt.tint(Theme.cardBg, Qt.rgba(Theme.textMuted.r, Theme.textMuted.g, Theme.textMuted.b, 0.5))
     }
@@ -80,11 +80,11 @@ Flickable {
         width: glyphWidth + 4
         height: start.height
         radius: 4
-        color: "#eff3ff"
+        color: PracticePalette.brandTint
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 3
-            color: "#4263eb"
+            color: Theme.brand700
         }
         TextMetrics {
             id: metrics

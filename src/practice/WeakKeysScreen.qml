@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as QQC
 import Tavimora.Keyboard
 import Tavimora.Practice
 import Tavimora.Ui
@@ -25,7 +24,7 @@ Item {
     Binding {
         target: KeyRouter
         property: "handler"
-        value: drill.status === "ready" ? drill.card : null
+        value: drill.status === WeakKeysDrill.Ready ? drill.card : null
     }
 
     Item {
@@ -42,7 +41,7 @@ Item {
 
             Row {
                 spacing: 12
-                visible: drill.status === "ready"
+                visible: drill.status === WeakKeysDrill.Ready
                 // The drilled units, as the keys carry them.
                 Row {
                     objectName: "drilledUnits"
@@ -67,9 +66,9 @@ Item {
                             width: Math.max(30, unitText.implicitWidth + 14)
                             height: 30
                             radius: 8
-                            color: Theme.dark ? "#1e293b" : "#eef2ff"
+                            color: Theme.dark ? PracticePalette.chipDark : PracticePalette.chipLight
                             border.width: 1
-                            border.color: Theme.dark ? "#475569" : "#c7d2fe"
+                            border.color: Theme.dark ? PracticePalette.chipDarkBorder : PracticePalette.chipLightBorder
                             Text {
                                 id: unitText
                                 anchors.centerIn: parent
@@ -103,70 +102,57 @@ Item {
             }
         }
 
-        Flickable {
-            id: body
+        PracticeScrollBody {
             anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-            contentWidth: width
-            contentHeight: column.height + 24 + 32
-            QQC.ScrollBar.vertical: ThinScrollBar {}
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
+
+            Text {
+                objectName: "weakKeysLoading"
+                visible: drill.status === WeakKeysDrill.Loading
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                topPadding: 40
+                text: "Finding your weak keys\u2026"
+                font.family: Theme.uiFont
+                font.pixelSize: 16
+                color: Theme.textSoft
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
 
             Column {
-                id: column
-                x: 28
-                y: 24
-                width: body.width - 56
-
+                objectName: "notEnoughData"
+                visible: drill.status === WeakKeysDrill.NotEnoughData
+                width: parent.width
+                topPadding: 40
+                spacing: 18
                 Text {
-                    objectName: "weakKeysLoading"
-                    visible: drill.status === "loading"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    topPadding: 40
-                    text: "Finding your weak keys\u2026"
+                    wrapMode: Text.Wrap
+                    text: "Not enough typing yet to know your weak keys. Each key needs at least 10 presses: type a few lessons first."
                     font.family: Theme.uiFont
                     font.pixelSize: 16
+                    font.weight: Font.DemiBold
                     color: Theme.textSoft
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-
-                Column {
-                    objectName: "notEnoughData"
-                    visible: drill.status === "notEnoughData"
-                    width: parent.width
-                    topPadding: 40
-                    spacing: 18
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: "Not enough typing yet to know your weak keys. Each key needs at least 10 presses: type a few lessons first."
-                        font.family: Theme.uiFont
-                        font.pixelSize: 16
-                        font.weight: Font.DemiBold
-                        color: Theme.textSoft
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    PrimaryButton {
-                        objectName: "startBeginner"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Start Beginner 1"
-                        onClicked: screen.navigate("/learn")
-                    }
+                PrimaryButton {
+                    objectName: "startBeginner"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Start Beginner 1"
+                    onClicked: screen.navigate("/learn")
                 }
+            }
 
-                LessonCard {
-                    objectName: "weakKeysCard"
-                    visible: drill.status === "ready"
-                    width: parent.width
-                    lesson: drill.card
-                    completeText: "Well done! New drill makes another from your weakest keys now."
-                    windowWidth: screen.windowWidth
-                    windowHeight: screen.windowHeight
-                }
+            LessonCard {
+                objectName: "weakKeysCard"
+                visible: drill.status === WeakKeysDrill.Ready
+                width: parent.width
+                lesson: drill.card
+                completeText: "Well done! New drill makes another from your weakest keys now."
+                windowWidth: screen.windowWidth
+                windowHeight: screen.windowHeight
             }
         }
     }

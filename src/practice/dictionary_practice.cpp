@@ -51,7 +51,7 @@ QVariant DictionaryWordBoxes::data(const QModelIndex &index, int role) const
     case TextRole:
         return texts_.at(index.row());
     case StateRole:
-        return stateName(stateAt(index.row()));
+        return int(stateAt(index.row()));
     default:
         return {};
     }
@@ -70,19 +70,6 @@ DictionaryWordBoxes::State DictionaryWordBoxes::stateAt(int row) const
     if (end <= typed_)
         return State::Correct;
     return start <= typed_ ? State::Current : State::Pending;
-}
-
-QString DictionaryWordBoxes::stateName(State state)
-{
-    switch (state) {
-    case State::Correct:
-        return QStringLiteral("correct");
-    case State::Current:
-        return QStringLiteral("current");
-    case State::Pending:
-        break;
-    }
-    return QStringLiteral("pending");
 }
 
 void DictionaryWordBoxes::setWord(const QString &word, int typedLength)

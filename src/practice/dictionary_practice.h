@@ -27,16 +27,18 @@ class RandomSource;
 
 // The boxes a word is drawn in, one per grapheme: boxing the code points of a
 // Karen cluster apart would make the shaper draw its marks on dotted circles.
-// A box is "correct" once all of its code points are typed, "current" while the
-// typed length sits at its start or inside it, and "pending" after that.
+// A box is Correct once all of its code points are typed, Current while the
+// typed length sits at its start or inside it, and Pending after that.
 // Rows stay put while the learner types; only their state changes, so a view
 // can animate the change.
 class DictionaryWordBoxes : public QAbstractListModel {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The word boxes belong to a DictionaryPractice.")
 public:
     enum Role { TextRole = Qt::UserRole + 1, StateRole };
     enum class State { Pending, Current, Correct };
+    Q_ENUM(State)
 
     explicit DictionaryWordBoxes(QObject *parent = nullptr);
 
@@ -49,7 +51,6 @@ public:
 
     QStringList texts() const { return texts_; }
     State stateAt(int row) const;
-    static QString stateName(State state);
 
 private:
     QStringList texts_;

@@ -69,7 +69,7 @@ void WeakKeysDrill::startLoading(std::function<DictionaryLoad()> load)
 void WeakKeysDrill::applyLoad(const DictionaryLoad &load)
 {
     // Without a dictionary the lesson words still make a drill.
-    const QString before = status();
+    const Status before = status();
     words_ = drillWords(load.ok ? load.entries : QList<DictionaryEntry>());
     haveWords_ = true;
     generate();
@@ -85,7 +85,7 @@ void WeakKeysDrill::requestStats()
 
 void WeakKeysDrill::applyStats(const QList<progress::UnitStats> &stats)
 {
-    const QString before = status();
+    const Status before = status();
     stats_ = stats;
     haveStats_ = true;
     generate();
@@ -93,11 +93,11 @@ void WeakKeysDrill::applyStats(const QList<progress::UnitStats> &stats)
         emit statusChanged();
 }
 
-QString WeakKeysDrill::status() const
+WeakKeysDrill::Status WeakKeysDrill::status() const
 {
     if (!haveWords_ || !haveStats_)
-        return QStringLiteral("loading");
-    return units_.size() < progress::kDrilledUnitCount ? QStringLiteral("notEnoughData") : QStringLiteral("ready");
+        return Status::Loading;
+    return units_.size() < progress::kDrilledUnitCount ? Status::NotEnoughData : Status::Ready;
 }
 
 QString WeakKeysDrill::unitsDescription() const

@@ -35,10 +35,7 @@ class WeakKeysDrill : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    // "loading" until the dictionary and the learner's figures are in, then
-    // "ready", or "notEnoughData" when fewer than five units have been pressed
-    // often enough to judge.
-    Q_PROPERTY(QString status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged FINAL)
     Q_PROPERTY(QStringList units READ units NOTIFY drillChanged FINAL)
     // The drilled units with their keys, for a screen reader and a tooltip:
     // "Drilling ၢ် (Shift + .), ဲ (Shift + j), ..."
@@ -46,6 +43,12 @@ class WeakKeysDrill : public QObject, public QQmlParserStatus {
     Q_PROPERTY(tavimora::LessonSession *card READ card CONSTANT FINAL)
 
 public:
+    // Loading until the dictionary and the learner's figures are in, then
+    // Ready, or NotEnoughData when fewer than five units have been pressed
+    // often enough to judge.
+    enum class Status { Loading, Ready, NotEnoughData };
+    Q_ENUM(Status)
+
     // For QML: the program's store, clock, random draws and dictionary.
     explicit WeakKeysDrill(QObject *parent = nullptr);
     // For tests: nothing is asked of any store; figures and words come from
@@ -53,7 +56,7 @@ public:
     WeakKeysDrill(Scheduler &scheduler, RandomSource &random, KeyPressSink *keySink, QObject *parent = nullptr);
     ~WeakKeysDrill() override;
 
-    QString status() const;
+    Status status() const;
     QStringList units() const { return units_; }
     QString unitsDescription() const;
     LessonSession *card() { return &card_; }

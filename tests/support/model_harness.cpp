@@ -159,7 +159,8 @@ public:
         auto *boxes = const_cast<DictionaryPractice &>(m_).boxes();
         RULE(boxes->texts().join(QString()) == m_.word());
         for (int row = 0; row < boxes->rowCount(); ++row)
-            RULE(!boxes->data(boxes->index(row), DictionaryWordBoxes::StateRole).toString().isEmpty());
+            RULE(boxes->data(boxes->index(row), DictionaryWordBoxes::StateRole).toInt()
+                 == int(boxes->stateAt(row)));
         RULE(isFinite(m_.keyboardScale()) && m_.keyboardScale() > 0);
         RULE(m_.keyboardFrameWidth() > 0 && m_.keyboardFrameHeight() > 0);
     }
@@ -226,7 +227,7 @@ public:
     {
         m_.applyLoad(load);
         QObject::connect(&m_, &DictionaryGame::stateChanged, [this] {
-            finished_ += m_.gameState() == DictionaryGame::State::Finished;
+            finished_ += m_.state() == DictionaryGame::State::Finished;
         });
     }
     const char *name() const override { return "dictionary_game"; }
@@ -247,7 +248,7 @@ public:
         else
             m_.compositionGuard()->setActive(!m_.compositionGuard()->isActive());
     }
-    bool inRound() const override { return m_.gameState() == DictionaryGame::State::Playing; }
+    bool inRound() const override { return m_.state() == DictionaryGame::State::Playing; }
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {
@@ -531,7 +532,7 @@ public:
     void key(const QString &k) override { m_.card()->handleKey(k); }
     QString expectedKey() const override
     {
-        return m_.status() == QLatin1String("ready") ? keyFor(m_.card()->nextUnit()) : QString();
+        return m_.status() == WeakKeysDrill::Status::Ready ? keyFor(m_.card()->nextUnit()) : QString();
     }
     void start() override
     {
@@ -551,19 +552,19 @@ public:
         else
             m_.applyStats(statsFrom(what, text));
     }
-    bool inRound() const override { return m_.status() == QLatin1String("ready") && !m_.card()->complete(); }
+    bool inRound() const override { return m_.status() == WeakKeysDrill::Status::Ready && !m_.card()->complete(); }
     int roundsFinished() const override { return finished_; }
     void check(const Failure &fail) const override
     {
         const LessonSession &card = *m_.card();
-        const QString status = m_.status();
-        RULE(status == QLatin1String("loading") || status == QLatin1String("notEnoughData")
-             || status == QLatin1String("ready"));
-        RULE((status == QLatin1String("ready")) == (m_.units().size() == progress::kDrilledUnitCount));
+        const WeakKeysDrill::Status status = m_.status();
+        RULE(status == WeakKeysDrill::Status::Loading || status == WeakKeysDrill::Status::NotEnoughData
+             || status == WeakKeysDrill::Status::Ready);
+        RULE((status == WeakKeysDrill::Status::Ready) == (m_.units().size() == progress::kDrilledUnitCount));
         RULE(m_.units().isEmpty() || m_.units().size() == progress::kDrilledUnitCount);
         RULE(m_.units().removeDuplicates() == 0 && !m_.units().contains(QStringLiteral(" ")));
         RULE(m_.unitsDescription().isEmpty() == m_.units().isEmpty());
-        if (status == QLatin1String("ready")) {
+        if (status == WeakKeysDrill::Status::Ready) {
             RULE(card.target().size() >= progress::kDrillMinLength);
             RULE(card.target().size() <= progress::kDrillMaxLength);
         }

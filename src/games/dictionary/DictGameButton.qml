@@ -36,7 +36,7 @@ Item {
             width: button.width + 2 * (index + 1)
             height: button.height
             radius: face.radius + index + 1
-            color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, button.hovered ? 0.10 : 0.07)
+            color: Qt.rgba(Theme.brand700.r, Theme.brand700.g, Theme.brand700.b, button.hovered ? 0.10 : 0.07)
         }
     }
 
@@ -55,8 +55,8 @@ Item {
         Gradient {
             id: blue
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: button.hovered && !button.start ? "#3b5bdb" : "#4263eb" }
-            GradientStop { position: 1; color: button.hovered && !button.start ? "#4c6ef5" : "#5c7cfa" }
+            GradientStop { position: 0; color: button.hovered && !button.start ? DictGamePalette.buttonHoverFrom : Theme.brand700 }
+            GradientStop { position: 1; color: button.hovered && !button.start ? Theme.brand600 : Theme.brand500 }
         }
 
         Row {
@@ -68,7 +68,7 @@ Item {
                 visible: button.start
                 kind: "play"
                 size: 20
-                color: "white"
+                color: DictGamePalette.onColor
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -76,7 +76,7 @@ Item {
                 font.family: Theme.karenFont
                 font.pixelSize: button.start ? 17 : 14
                 font.weight: button.start ? Font.Bold : Font.DemiBold
-                color: button.primary ? "white" : Theme.textSurface600
+                color: button.primary ? DictGamePalette.onColor : Theme.textSurface600
             }
         }
     }

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Shapes
+import Tavimora.Ui
 
 // The game's line icons, drawn on a 24-unit grid and scaled to `size`.
 Item {
     id: icon
     property string kind: "star"   // "star", "help", "info", "play"
-    property color color: "#4263eb"
+    property color color: Theme.brand700
     property real size: 20
     property real strokeWidth: 2
 

@@ -63,7 +63,7 @@ Item {
             width: glyph.implicitWidth + (isCurrent ? 4 : 0)
             height: glyph.height
             radius: 4
-            color: isCurrent ? "#eff3ff" : "transparent"
+            color: isCurrent ? DictGamePalette.currentCell : "transparent"
             onWidthChanged: row.relayout()
             onHeightChanged: row.relayout()
 
@@ -76,14 +76,14 @@ Item {
                 font.weight: Font.ExtraBold
                 lineHeightMode: Text.ProportionalHeight
                 lineHeight: 1.2
-                color: cell.index < row.current ? "#10b981" : (cell.isCurrent ? "#4263eb" : Theme.textMuted)
+                color: cell.index < row.current ? Theme.green : (cell.isCurrent ? Theme.brand700 : Theme.textMuted)
                 opacity: cell.index > row.current ? 0.5 : 1
             }
             Rectangle {
                 visible: cell.isCurrent
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 3
-                color: "#4263eb"
+                color: Theme.brand700
             }
         }
     }

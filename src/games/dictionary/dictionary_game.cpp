@@ -16,10 +16,10 @@ namespace tavimora {
 namespace {
 
 constexpr std::array<DictionaryGameDifficulty, kDictionaryGameDifficultyCount> kDifficulties{{
-    {u"easy", u"Easy", 4, 90, u"Short words (1-4 chars), 90 seconds", 0xff10b981},
-    {u"medium", u"Medium", 8, 75, u"Medium words (1-8 chars), 75 seconds", 0xfff59e0b},
+    {u"easy", u"Easy", 4, 90, u"Short words (1-4 chars), 90 seconds"},
+    {u"medium", u"Medium", 8, 75, u"Medium words (1-8 chars), 75 seconds"},
     // No dictionary word comes near this; Hard simply takes them all.
-    {u"hard", u"Hard", 999, 60, u"All words, 60 seconds", 0xfff43f5e},
+    {u"hard", u"Hard", 999, 60, u"All words, 60 seconds"},
 }};
 
 // Whole percent, halves up, in integers so that an exact half is not lost to
@@ -82,15 +82,6 @@ int dictionaryGameAccuracy(int words, int misses)
     return roundedPercent(words, words + misses);
 }
 
-QColor dictionaryGameTimeBarColor(int percent)
-{
-    if (percent > 30)
-        return QColor(0x5c, 0x7c, 0xfa);
-    if (percent > 10)
-        return QColor(0xfb, 0xbf, 0x24);
-    return QColor(0xef, 0x44, 0x44);
-}
-
 DictionaryGame::DictionaryGame(QObject *parent)
     : QObject(parent)
     , ownScheduler_(TimeSources::makeScheduler())
@@ -136,26 +127,12 @@ void DictionaryGame::applyLoad(const DictionaryLoad &result)
     emit loadingChanged();
 }
 
-QString DictionaryGame::state() const
-{
-    switch (state_) {
-    case State::Menu:
-        return QStringLiteral("menu");
-    case State::Playing:
-        return QStringLiteral("playing");
-    case State::Finished:
-        return QStringLiteral("finished");
-    }
-    return {};
-}
-
 QVariantList DictionaryGame::difficulties() const
 {
     QVariantList out;
     for (const DictionaryGameDifficulty &d : kDifficulties) {
         out.append(QVariantMap{{QStringLiteral("key"), d.key.toString()},
-                               {QStringLiteral("label"), d.label.toString()},
-                               {QStringLiteral("color"), QColor::fromRgb(d.color)}});
+                               {QStringLiteral("label"), d.label.toString()}});
     }
     return out;
 }
@@ -193,9 +170,13 @@ int DictionaryGame::timePercent() const
     return roundedPercent(timeLeft_, totalTime());
 }
 
-QColor DictionaryGame::timeBarColor() const
+DictionaryGame::TimeLevel DictionaryGame::timeLevelOf(int percent)
 {
-    return dictionaryGameTimeBarColor(timePercent());
+    if (percent > kLowTimePercent)
+        return TimeLevel::Plenty;
+    if (percent > kCriticalTimePercent)
+        return TimeLevel::Low;
+    return TimeLevel::Critical;
 }
 
 QString DictionaryGame::word() const
@@ -211,11 +192,6 @@ QString DictionaryGame::meaning() const
 int DictionaryGame::wordProgress() const
 {
     return current_ >= 0 ? roundedPercent(int(typed_.size()), int(entries_[current_].word.size())) : 0;
-}
-
-QString DictionaryGame::cardState() const
-{
-    return cardState_;
 }
 
 void DictionaryGame::selectDifficulty(int index)
@@ -360,12 +336,12 @@ void DictionaryGame::setFlashing(bool on)
 
 void DictionaryGame::updateCardState()
 {
-    const QString next = flashing_ ? QStringLiteral("correct") : (wrongKey_ ? QStringLiteral("error") : QString());
+    const CardState next = flashing_ ? CardState::Correct : (wrongKey_ ? CardState::Error : CardState::Plain);
     if (next == cardState_)
         return;
     cardState_ = next;
     emit cardStateChanged();
-    if (cardState_ == QLatin1String("error"))
+    if (cardState_ == CardState::Error)
         emit cardTurnedRed();
 }
 

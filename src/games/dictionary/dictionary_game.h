@@ -7,7 +7,6 @@
 #include "keyboard/composition_guard.h"
 #include "keyboard/key_press_recorder.h"
 
-#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -30,7 +29,6 @@ struct DictionaryGameDifficulty {
     int maxLength; // code points, as stored: marks and trailing spaces count
     int seconds;
     QStringView description;
-    QRgb color; // the selected button's fill
 };
 
 inline constexpr int kDictionaryGameDifficultyCount = 3;
@@ -49,8 +47,6 @@ int dictionaryGamePoints(int length, int streakBefore);
 // there was neither.
 int dictionaryGameAccuracy(int words, int misses);
 
-// The time bar's fill colour: blue above 30 %, amber above 10 %, red below.
-QColor dictionaryGameTimeBarColor(int percent);
 
 // The dictionary typing game: a menu to choose the difficulty and the hint, a
 // timed round of dictionary words typed through the key map, and a result card.
@@ -59,8 +55,22 @@ class DictionaryGame : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    enum class State { Menu, Playing, Finished };
+    Q_ENUM(State)
+    // What the word card shows: Correct during the flash after a completed word
+    // (a wrong key then waits for the flash to end), Error while a wrong key
+    // stands, else Plain.
+    enum class CardState { Plain, Correct, Error };
+    Q_ENUM(CardState)
+    // How much of the round is left, for the time bar: Plenty above 30 %, Low
+    // above 10 %, Critical from there.
+    enum class TimeLevel { Plenty, Low, Critical };
+    Q_ENUM(TimeLevel)
+
+private:
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
 
     Q_PROPERTY(QVariantList difficulties READ difficulties CONSTANT FINAL)
     Q_PROPERTY(int difficultyIndex READ difficultyIndex NOTIFY difficultyChanged FINAL)
@@ -73,7 +83,7 @@ class DictionaryGame : public QObject {
     Q_PROPERTY(int timeLeft READ timeLeft NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int totalTime READ totalTime NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int timePercent READ timePercent NOTIFY timeLeftChanged FINAL)
-    Q_PROPERTY(QColor timeBarColor READ timeBarColor NOTIFY timeLeftChanged FINAL)
+    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(bool timeLow READ timeLow NOTIFY timeLeftChanged FINAL)
 
     Q_PROPERTY(bool hasWord READ hasWord NOTIFY wordChanged FINAL)
@@ -85,11 +95,12 @@ class DictionaryGame : public QObject {
     Q_PROPERTY(int wordProgress READ wordProgress NOTIFY typedChanged FINAL)
     Q_PROPERTY(bool wrongKey READ wrongKey NOTIFY wrongKeyChanged FINAL)
     Q_PROPERTY(bool flashing READ flashing NOTIFY flashingChanged FINAL)
-    Q_PROPERTY(QString cardState READ cardState NOTIFY cardStateChanged FINAL)
+    Q_PROPERTY(CardState cardState READ cardState NOTIFY cardStateChanged FINAL)
 
     Q_PROPERTY(int score READ score NOTIFY scoreChanged FINAL)
     Q_PROPERTY(int words READ words NOTIFY scoreChanged FINAL)
     Q_PROPERTY(int streak READ streak NOTIFY scoreChanged FINAL)
+    Q_PROPERTY(bool streakHot READ streakHot NOTIFY scoreChanged FINAL)
     Q_PROPERTY(int bestStreak READ bestStreak NOTIFY scoreChanged FINAL)
     Q_PROPERTY(int misses READ misses NOTIFY scoreChanged FINAL)
     Q_PROPERTY(int accuracy READ accuracy NOTIFY scoreChanged FINAL)
@@ -101,6 +112,11 @@ public:
     static constexpr int kMaxRedraws = 20;
     // The time figure turns red from here, whatever the difficulty.
     static constexpr int kLowTimeSeconds = 10;
+    // From this many words in a row the streak shows as hot, with its badge.
+    static constexpr int kHotStreak = 3;
+    // The time bar's levels change below these shares of the round, in percent.
+    static constexpr int kLowTimePercent = 30;
+    static constexpr int kCriticalTimePercent = 10;
 
     // The program's game: real clock and randomness, and the built-in
     // dictionary read in the background from now on.
@@ -117,9 +133,7 @@ public:
     void applyLoad(const DictionaryLoad &result);
 
     bool loading() const { return loading_; }
-    QString state() const;
-    enum class State { Menu, Playing, Finished };
-    State gameState() const { return state_; }
+    State state() const { return state_; }
 
     QVariantList difficulties() const;
     int difficultyIndex() const { return difficulty_; }
@@ -137,7 +151,8 @@ public:
     int timeLeft() const { return timeLeft_; }
     int totalTime() const;
     int timePercent() const;
-    QColor timeBarColor() const;
+    TimeLevel timeLevel() const { return timeLevelOf(timePercent()); }
+    static TimeLevel timeLevelOf(int percent);
     bool timeLow() const { return timeLeft_ <= kLowTimeSeconds; }
 
     bool hasWord() const { return current_ >= 0; }
@@ -151,13 +166,12 @@ public:
     int wordProgress() const;
     bool wrongKey() const { return wrongKey_; }
     bool flashing() const { return flashing_; }
-    // What the word card shows: "correct" during the flash (a wrong key then
-    // waits for the flash to end), "error" while a wrong key stands, else "".
-    QString cardState() const;
+    CardState cardState() const { return cardState_; }
 
     int score() const { return score_; }
     int words() const { return words_; }
     int streak() const { return streak_; }
+    bool streakHot() const { return streak_ >= kHotStreak; }
     int bestStreak() const { return bestStreak_; }
     int misses() const { return misses_; }
     int accuracy() const { return dictionaryGameAccuracy(words_, misses_); }
@@ -231,7 +245,7 @@ private:
     QString typed_;
     bool wrongKey_ = false;
     bool flashing_ = false;
-    QString cardState_;
+    CardState cardState_ = CardState::Plain;
 
     int score_ = 0;
     int words_ = 0;

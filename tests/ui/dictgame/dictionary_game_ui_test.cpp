@@ -108,7 +108,7 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     // Keys on the menu leave the game alone.
     app.type(QStringLiteral("u"));
     app.key(Qt::Key_Escape);
-    EXPECT_EQ(game->state(), QStringLiteral("menu"));
+    EXPECT_EQ(game->state(), DictionaryGame::State::Menu);
 
     const QList<int> picks = pickWords(*game);
     ASSERT_EQ(picks.size(), 3);
@@ -117,7 +117,7 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     random.push({drawOf(picks[0]), drawOf(picks[1]), drawOf(picks[2]), drawOf(picks[0])});
 
     click(app, app.find(QStringLiteral("startButton")));
-    ASSERT_EQ(game->state(), QStringLiteral("playing"));
+    ASSERT_EQ(game->state(), DictionaryGame::State::Playing);
     ASSERT_NE(app.find(QStringLiteral("playScreen")), nullptr);
     EXPECT_EQ(textOf(app, "typedText"), QStringLiteral("Type the word..."));
     EXPECT_EQ(textOf(app, "statTime"), QStringLiteral("90s"));
@@ -142,7 +142,7 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     for (int i = firstGrapheme; i < firstKeys.size(); ++i)
         press(app, firstKeys[i]);
     EXPECT_EQ(game->words(), 1);
-    EXPECT_EQ(game->cardState(), QStringLiteral("correct"));
+    EXPECT_EQ(game->cardState(), DictionaryGame::CardState::Correct);
     EXPECT_EQ(app.find(QStringLiteral("wrongKeyMessage")), nullptr);
     app.screenshot(QStringLiteral("dictgame_flash_light"));
     scheduler.advance(500);
@@ -161,14 +161,14 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
 
     // The theme changes mid-round; the round goes on.
     setTheme(app, "dark");
-    EXPECT_EQ(game->state(), QStringLiteral("playing"));
+    EXPECT_EQ(game->state(), DictionaryGame::State::Playing);
     press(app, keysPerCodePoint(game->word()).front());
     scheduler.advance(21'000); // 9 s left: red figure, red bar
     EXPECT_TRUE(game->timeLow());
     app.screenshot(QStringLiteral("dictgame_playing_dark"));
 
     scheduler.advance(9'000);
-    ASSERT_EQ(game->state(), QStringLiteral("finished"));
+    ASSERT_EQ(game->state(), DictionaryGame::State::Finished);
     ASSERT_NE(app.find(QStringLiteral("resultCard")), nullptr);
     const int score = game->score();
     EXPECT_GT(score, 0);
@@ -181,7 +181,7 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
     // Keys on the result card leave the game alone.
     app.type(QStringLiteral("u"));
     app.key(Qt::Key_Return);
-    EXPECT_EQ(game->state(), QStringLiteral("finished"));
+    EXPECT_EQ(game->state(), DictionaryGame::State::Finished);
     EXPECT_EQ(game->misses(), 1);
 
     setTheme(app, "light");
@@ -197,7 +197,7 @@ TEST(DictionaryGameUi, PlaysAShortRoundInBothThemes)
 
     random.push(drawOf(picks[1]));
     click(app, app.find(QStringLiteral("startButton")));
-    ASSERT_EQ(game->state(), QStringLiteral("playing"));
+    ASSERT_EQ(game->state(), DictionaryGame::State::Playing);
     EXPECT_EQ(app.find(QStringLiteral("meaningBox")), nullptr);
     app.screenshot(QStringLiteral("dictgame_no_hint_dark"));
     setTheme(app, "light");
@@ -229,7 +229,7 @@ TEST(DictionaryGameUi, FitsANarrowWindow)
     }
     random.push((longest + 0.5) / double(pool.size()));
     click(app, app.find(QStringLiteral("startButton")));
-    ASSERT_EQ(game->state(), QStringLiteral("playing"));
+    ASSERT_EQ(game->state(), DictionaryGame::State::Playing);
     ASSERT_TRUE(app.waitForFrame()); // the cells flow into lines at the next polish
     QQuickItem *cells = app.find(QStringLiteral("wordCells"));
     ASSERT_NE(cells, nullptr);

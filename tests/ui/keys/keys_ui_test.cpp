@@ -3,6 +3,7 @@
 #include "ui_helpers.h"
 
 #include "keyboard/key_press_recorder.h"
+#include "practice/weak_keys_drill.h"
 #include "progress/progress_store.h"
 #include "ui/theme_controller.h"
 #include "target_typer.h"
@@ -197,12 +198,17 @@ QList<UnitPressCounts> fiveWeakUnits()
             counts(QStringLiteral("\u1064"), 30, 2, 400), counts(QStringLiteral("\u1000"), 30, 0, 300)};
 }
 
+WeakKeysDrill::Status status(const QObject *drill)
+{
+    return drill->property("status").value<WeakKeysDrill::Status>();
+}
+
 QObject *openDrill(UiApp &app, const QString &from)
 {
     app.openRoute(from);
     app.openRoute(QStringLiteral("/learn/weak-keys"));
     QObject *drill = app.findObject(QStringLiteral("weakKeysDrill"));
-    if (!drill || !QTest::qWaitFor([&] { return drill->property("status").toString() != QLatin1String("loading"); },
+    if (!drill || !QTest::qWaitFor([&] { return status(drill) != WeakKeysDrill::Status::Loading; },
                                    kWaitMs))
         return nullptr;
     return drill;
@@ -218,7 +224,7 @@ TEST(KeysUi, ADrillOfTheWeakestUnitsIsTypedToItsEndAsALessonIs)
     ASSERT_TRUE(store(fiveWeakUnits()));
     QObject *drill = openDrill(app, QStringLiteral("/learn-typing"));
     ASSERT_NE(drill, nullptr);
-    ASSERT_EQ(drill->property("status").toString(), QStringLiteral("ready"));
+    ASSERT_EQ(status(drill), WeakKeysDrill::Status::Ready);
     EXPECT_EQ(drill->property("units").toStringList(),
               (QStringList{QStringLiteral("\u1062\u103A"), QStringLiteral("\u1032"), QStringLiteral("\u1063\u103A"),
                            QStringLiteral("\u103E"), QStringLiteral("\u1064")}));
@@ -272,7 +278,7 @@ TEST(KeysUi, WithTooLittleDataTheDrillSaysSoAndOffersBeginnerOne)
     ASSERT_TRUE(store({counts(QStringLiteral("\u1000"), 12, 1, 400)}));
     QObject *drill = openDrill(app, QStringLiteral("/learn-typing"));
     ASSERT_NE(drill, nullptr);
-    EXPECT_EQ(drill->property("status").toString(), QStringLiteral("notEnoughData"));
+    EXPECT_EQ(status(drill), WeakKeysDrill::Status::NotEnoughData);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(app, "startBeginner"); }, kWaitMs));
     EXPECT_FALSE(shown(app, "weakKeysCard"));
     // Keys do nothing here: there is no card to type on, and nothing to count.

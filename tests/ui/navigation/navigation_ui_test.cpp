@@ -485,7 +485,7 @@ TEST_F(Navigation, VisitsToEveryScreenLeaveNoObjectBehind)
     auto busy = [](QObject *screen) {
         const auto objects = screen->findChildren<QObject *>();
         return std::any_of(objects.begin(), objects.end(), [](QObject *o) {
-            return o->property("loading").toBool() || o->property("status").toString() == QLatin1String("loading");
+            return o->property("loading").toBool() || o->property("status").toString().compare(QLatin1String("loading"), Qt::CaseInsensitive) == 0;
         });
     };
     auto visit = [&](const char *path) {

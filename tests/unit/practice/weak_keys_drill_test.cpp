@@ -182,13 +182,13 @@ TEST(WeakKeysDrillModel, DrillsTheFiveWeakestOrSaysThereIsTooLittle)
     MtRandom random(11);
     WeakKeysDrill drill(scheduler, random, nullptr);
     QSignalSpy status(&drill, &WeakKeysDrill::statusChanged);
-    EXPECT_EQ(drill.status(), QStringLiteral("loading"));
+    EXPECT_EQ(drill.status(), WeakKeysDrill::Status::Loading);
 
     DictionaryLoad load;
     load.ok = true;
     load.entries = shippedEntries();
     drill.applyLoad(load);
-    EXPECT_EQ(drill.status(), QStringLiteral("loading"));
+    EXPECT_EQ(drill.status(), WeakKeysDrill::Status::Loading);
 
     auto stat = [](const char16_t *unit, qint64 presses, qint64 misses) {
         UnitStats s;
@@ -200,12 +200,12 @@ TEST(WeakKeysDrillModel, DrillsTheFiveWeakestOrSaysThereIsTooLittle)
     // Four units judged, one too few presses: not enough.
     drill.applyStats({stat(u"\u1000", 20, 5), stat(u"\u1001", 20, 4), stat(u"\u1002", 20, 3),
                       stat(u"\u1003", 20, 2), stat(u"\u1004", 9, 9)});
-    EXPECT_EQ(drill.status(), QStringLiteral("notEnoughData"));
+    EXPECT_EQ(drill.status(), WeakKeysDrill::Status::NotEnoughData);
     EXPECT_FALSE(drill.card()->freeText());
 
     drill.applyStats({stat(u"\u1000", 20, 5), stat(u"\u1001", 20, 4), stat(u"\u1002", 20, 3),
                       stat(u"\u1003", 20, 2), stat(u"\u1004", 10, 1), stat(u"\u1005", 20, 0)});
-    EXPECT_EQ(drill.status(), QStringLiteral("ready"));
+    EXPECT_EQ(drill.status(), WeakKeysDrill::Status::Ready);
     EXPECT_EQ(status.size(), 2);
     EXPECT_EQ(drill.units(), units({u"\u1000", u"\u1001", u"\u1002", u"\u1003", u"\u1004"}));
     EXPECT_TRUE(drill.unitsDescription().startsWith(QStringLiteral("Drilling \u1000 (u), \u1001 (c)")))

@@ -195,7 +195,7 @@ TEST_F(GameTest, LoadingHappensOnceAndAFailureLeavesNoWordsAndNoMessage)
 {
     EXPECT_TRUE(game.loading());
     game.startGame(); // nothing to start a game with yet
-    EXPECT_EQ(game.state(), QStringLiteral("menu"));
+    EXPECT_EQ(game.state(), DictionaryGame::State::Menu);
 
     DictionaryLoad failed;
     failed.ok = false;
@@ -267,19 +267,21 @@ TEST_F(GameTest, ThreeWordsInARowScoreThirteenFifteenSixteen)
     game.selectDifficulty(kHard);
     random.push({drawOf(kHard, kW3), drawOf(kHard, kW6a), drawOf(kHard, kW6b), pick(0, 10)});
     game.startGame();
-    EXPECT_EQ(game.state(), QStringLiteral("playing"));
+    EXPECT_EQ(game.state(), DictionaryGame::State::Playing);
     EXPECT_EQ(game.timeLeft(), 60);
 
     const struct {
         QString word;
         int score;
         int streak;
-    } steps[] = {{kW3, 13, 1}, {kW6a, 13 + 15, 2}, {kW6b, 13 + 15 + 16, 3}};
+        bool hot; // the third word in a row lights the badge
+    } steps[] = {{kW3, 13, 1, false}, {kW6a, 13 + 15, 2, false}, {kW6b, 13 + 15 + 16, 3, true}};
     for (const auto &s : steps) {
         ASSERT_EQ(game.word(), s.word);
         type(s.word);
         EXPECT_EQ(game.score(), s.score);
         EXPECT_EQ(game.streak(), s.streak);
+        EXPECT_EQ(game.streakHot(), s.hot);
         EXPECT_EQ(game.bestStreak(), s.streak);
         EXPECT_TRUE(game.typed().isEmpty());
     }
@@ -464,7 +466,7 @@ TEST_F(GameTest, KeysAreLeftAloneOutsideARoundAndDuringAComposition)
     game.applyLoad(fixtureLoad());
     EXPECT_FALSE(game.handleKey(QStringLiteral("u")));
     EXPECT_FALSE(game.handleKey(QStringLiteral("Escape")));
-    EXPECT_EQ(game.state(), QStringLiteral("menu"));
+    EXPECT_EQ(game.state(), DictionaryGame::State::Menu);
 
     random.push(drawOf(kEasy, kW3));
     game.startGame();
@@ -475,14 +477,14 @@ TEST_F(GameTest, KeysAreLeftAloneOutsideARoundAndDuringAComposition)
     game.compositionGuard()->setActive(false);
 
     scheduler.advance(90'000);
-    ASSERT_EQ(game.state(), QStringLiteral("finished"));
+    ASSERT_EQ(game.state(), DictionaryGame::State::Finished);
     EXPECT_FALSE(game.handleKey(QStringLiteral("u")));
     EXPECT_FALSE(game.handleKey(QStringLiteral("Enter")));
     EXPECT_EQ(game.misses(), 0);
     game.selectDifficulty(kHard); // not while playing, but here it may
     EXPECT_EQ(game.difficultyIndex(), kHard);
     game.openMenu();
-    EXPECT_EQ(game.state(), QStringLiteral("menu"));
+    EXPECT_EQ(game.state(), DictionaryGame::State::Menu);
 }
 
 TEST_F(GameTest, TheCardStaysGreenForTheFlashEvenAfterAWrongKey)
@@ -491,21 +493,21 @@ TEST_F(GameTest, TheCardStaysGreenForTheFlashEvenAfterAWrongKey)
     QSignalSpy red(&game, &DictionaryGame::cardTurnedRed);
     type(kW1);
     EXPECT_TRUE(game.flashing());
-    EXPECT_EQ(game.cardState(), QStringLiteral("correct"));
+    EXPECT_EQ(game.cardState(), DictionaryGame::CardState::Correct);
 
     scheduler.advance(100);
     EXPECT_TRUE(game.handleKey(QStringLiteral("Enter")));
     EXPECT_TRUE(game.wrongKey()) << "the message shows at once";
     EXPECT_EQ(game.misses(), 1);
     EXPECT_EQ(game.streak(), 0);
-    EXPECT_EQ(game.cardState(), QStringLiteral("correct"));
+    EXPECT_EQ(game.cardState(), DictionaryGame::CardState::Correct);
     EXPECT_EQ(red.count(), 0);
 
     scheduler.advance(399);
-    EXPECT_EQ(game.cardState(), QStringLiteral("correct"));
+    EXPECT_EQ(game.cardState(), DictionaryGame::CardState::Correct);
     scheduler.advance(1);
     EXPECT_FALSE(game.flashing());
-    EXPECT_EQ(game.cardState(), QStringLiteral("error"));
+    EXPECT_EQ(game.cardState(), DictionaryGame::CardState::Error);
     EXPECT_EQ(red.count(), 1);
     EXPECT_TRUE(game.handleKey(QStringLiteral("Enter"))); // already red: no second shake
     EXPECT_EQ(red.count(), 1);
@@ -519,7 +521,7 @@ TEST_F(GameTest, TheCardStaysGreenForTheFlashEvenAfterAWrongKey)
     EXPECT_TRUE(game.flashing());
     scheduler.advance(1);
     EXPECT_FALSE(game.flashing());
-    EXPECT_EQ(game.cardState(), QString());
+    EXPECT_EQ(game.cardState(), DictionaryGame::CardState::Plain);
 }
 
 TEST_F(GameTest, TheClockEndsTheRoundAndAnUnfinishedWordScoresNothing)
@@ -533,10 +535,10 @@ TEST_F(GameTest, TheClockEndsTheRoundAndAnUnfinishedWordScoresNothing)
     type(kW6a.left(5));
     scheduler.advance(73'000);
     EXPECT_EQ(game.timeLeft(), 1);
-    EXPECT_EQ(game.state(), QStringLiteral("playing"));
+    EXPECT_EQ(game.state(), DictionaryGame::State::Playing);
     scheduler.advance(1000);
     EXPECT_EQ(game.timeLeft(), 0);
-    EXPECT_EQ(game.state(), QStringLiteral("finished"));
+    EXPECT_EQ(game.state(), DictionaryGame::State::Finished);
     EXPECT_EQ(game.score(), 0);
     EXPECT_EQ(game.words(), 0);
     EXPECT_EQ(scheduler.activeCount(), 0) << "the clock stops with the round";
@@ -544,7 +546,7 @@ TEST_F(GameTest, TheClockEndsTheRoundAndAnUnfinishedWordScoresNothing)
     // Play Again: a fresh round with the same difficulty.
     random.push(drawOf(kMedium, kW3));
     game.startGame();
-    EXPECT_EQ(game.state(), QStringLiteral("playing"));
+    EXPECT_EQ(game.state(), DictionaryGame::State::Playing);
     EXPECT_EQ(game.timeLeft(), 75);
     EXPECT_TRUE(game.typed().isEmpty());
     EXPECT_EQ(game.word(), kW3);
@@ -568,13 +570,13 @@ TEST_F(GameTest, WithAnEmptyPoolTheRoundRunsOutWithNoWord)
         g.applyLoad(c.load);
         EXPECT_EQ(g.poolSize(), 0);
         g.startGame();
-        EXPECT_EQ(g.state(), QStringLiteral("playing"));
+        EXPECT_EQ(g.state(), DictionaryGame::State::Playing);
         EXPECT_FALSE(g.hasWord());
         EXPECT_TRUE(g.wordCells().isEmpty());
         EXPECT_FALSE(g.handleKey(QStringLiteral("u")));
         EXPECT_FALSE(g.handleKey(QStringLiteral("Escape")));
         s.advance(90'000);
-        EXPECT_EQ(g.state(), QStringLiteral("finished"));
+        EXPECT_EQ(g.state(), DictionaryGame::State::Finished);
         EXPECT_EQ(g.score(), 0);
         EXPECT_EQ(g.words(), 0);
         EXPECT_EQ(g.bestStreak(), 0);
@@ -591,31 +593,31 @@ TEST(DictionaryGameAccuracy, ComparesWordsWithWrongKeysRoundingHalfUp)
         EXPECT_EQ(dictionaryGameAccuracy(c.words, c.misses), c.percent) << c.words << "/" << c.misses;
 }
 
-TEST_F(GameTest, TimeBarTurnsAmberThenRedAtEachDifficultysOwnSecond)
+TEST_F(GameTest, TimeBarTurnsLowThenCriticalAtEachDifficultysOwnSecond)
 {
     game.applyLoad(fixtureLoad());
-    const QColor blue(0x5c, 0x7c, 0xfa), amber(0xfb, 0xbf, 0x24), red(0xef, 0x44, 0x44);
+    using Level = DictionaryGame::TimeLevel;
     const struct {
-        int difficulty, lastBlue, lastAmber;
+        int difficulty, lastPlenty, lastLow;
     } cases[] = {{kEasy, 28, 10}, {kMedium, 23, 8}, {kHard, 19, 7}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.difficulty);
-        if (game.state() == QStringLiteral("playing"))
+        if (game.state() == DictionaryGame::State::Playing)
             scheduler.advance(1000 * game.timeLeft());
         game.selectDifficulty(c.difficulty);
         random.push(0.1);
         game.startGame();
         EXPECT_EQ(game.timePercent(), 100);
-        EXPECT_EQ(game.timeBarColor(), blue);
-        scheduler.advance(1000 * (game.totalTime() - c.lastBlue));
-        EXPECT_EQ(game.timeBarColor(), blue);
+        EXPECT_EQ(game.timeLevel(), Level::Plenty);
+        scheduler.advance(1000 * (game.totalTime() - c.lastPlenty));
+        EXPECT_EQ(game.timeLevel(), Level::Plenty);
         scheduler.advance(1000);
-        EXPECT_EQ(game.timeBarColor(), amber);
-        scheduler.advance(1000 * (c.lastBlue - 1 - c.lastAmber));
-        EXPECT_EQ(game.timeLeft(), c.lastAmber);
-        EXPECT_EQ(game.timeBarColor(), amber);
+        EXPECT_EQ(game.timeLevel(), Level::Low);
+        scheduler.advance(1000 * (c.lastPlenty - 1 - c.lastLow));
+        EXPECT_EQ(game.timeLeft(), c.lastLow);
+        EXPECT_EQ(game.timeLevel(), Level::Low);
         scheduler.advance(1000);
-        EXPECT_EQ(game.timeBarColor(), red);
+        EXPECT_EQ(game.timeLevel(), Level::Critical);
         EXPECT_TRUE(game.timeLow());
     }
 }
@@ -678,10 +680,10 @@ TEST_F(GameTest, EveryRoundRunOutIsHandedOnOnce)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         start(fixtureLoad(), c.difficulty, c.words);
-        ASSERT_EQ(game.state(), QStringLiteral("playing"));
+        ASSERT_EQ(game.state(), DictionaryGame::State::Playing);
         QSignalSpy rounds(&game, &DictionaryGame::roundFinished);
         c.play();
-        ASSERT_EQ(game.state(), QStringLiteral("finished"));
+        ASSERT_EQ(game.state(), DictionaryGame::State::Finished);
         // Nothing after the end hands it on again.
         scheduler.advance(5'000);
         game.handleKey(QStringLiteral("u"));
@@ -733,7 +735,7 @@ TEST_F(GameTest, ARoundOfFiveHundredPressesIsOneWrite)
         EXPECT_TRUE(game.handleKey(QStringLiteral("Enter"))); // a wrong key here
     EXPECT_EQ(sink.writes(), 0) << "nothing is written mid-round";
     scheduler.advance(qint64(game.totalTime()) * 1000);
-    ASSERT_EQ(game.gameState(), DictionaryGame::State::Finished);
+    ASSERT_EQ(game.state(), DictionaryGame::State::Finished);
     ASSERT_EQ(sink.writes(), 1);
     EXPECT_EQ(sink.presses(0), 500);
     EXPECT_EQ(sink.misses(0), 499);

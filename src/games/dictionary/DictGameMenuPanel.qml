@@ -1,0 +1,156 @@
+import QtQuick
+import Tavimora.Games.Dictionary
+import Tavimora.Ui
+
+// The menu: difficulty, the hint switch, how to play, and the start button.
+Column {
+    id: menu
+    required property DictionaryGame game
+    required property real windowWidth
+    signal startRequested()
+
+    objectName: "gameMenu"
+    spacing: 20
+
+    DictGameMenuCard {
+        width: parent.width
+        title: "Select Difficulty"
+        icon: "star"
+
+        DictGameDifficultyPicker {
+            width: parent.width
+            game: menu.game
+        }
+    }
+
+    DictGameMenuCard {
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: Math.max(meaningText.implicitHeight, meaningSwitch.height)
+            Column {
+                id: meaningText
+                anchors { left: parent.left; right: meaningSwitch.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                spacing: 2
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: "Show English meaning"
+                    font.family: Theme.karenFont
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: Theme.textSurface700
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: "Display the English translation as a hint while typing"
+                    font.family: Theme.karenFont
+                    font.pixelSize: 12
+                    color: Theme.textSurface400
+                }
+            }
+            Rectangle {
+                id: meaningSwitch
+                objectName: "meaningSwitch"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 48
+                height: 28
+                radius: 14
+                color: menu.game.showMeaning ? Theme.brand500 : Theme.surface300
+                border.width: activeFocus ? 2 : 0
+                border.color: Theme.brand700
+                Behavior on color { ColorAnimation { duration: Theme.fastChange } }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: "Show English meaning"
+                Accessible.checkable: true
+                Accessible.checked: menu.game.showMeaning
+                Accessible.onPressAction: menu.game.toggleMeaning()
+                Accessible.onToggleAction: menu.game.toggleMeaning()
+                Keys.onReturnPressed: menu.game.toggleMeaning()
+                Keys.onEnterPressed: menu.game.toggleMeaning()
+                Keys.onSpacePressed: menu.game.toggleMeaning()
+
+                Rectangle {
+                    width: 24
+                    height: 24
+                    radius: 12
+                    y: 2
+                    x: menu.game.showMeaning ? parent.width - width - 2 : 2
+                    color: DictGamePalette.onColor
+                    Behavior on x { NumberAnimation { duration: Theme.fastChange } }
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: menu.game.toggleMeaning() }
+            }
+        }
+    }
+
+    DictGameMenuCard {
+        width: parent.width
+        title: "How to Play"
+        icon: "help"
+
+        Grid {
+            id: steps
+            readonly property bool sideBySide: menu.windowWidth >= 640
+            width: parent.width
+            columns: sideBySide ? 3 : 1
+            columnSpacing: 16
+            rowSpacing: 12
+            Repeater {
+                model: [
+                    "Dictionary words appear one at a time. Type each character correctly.",
+                    "Complete words earn points. Longer words and streaks give bonus points!",
+                    "Press Escape to skip hard words. Type as many as you can before time runs out!"
+                ]
+                delegate: Row {
+                    id: step
+                    required property int index
+                    required property string modelData
+                    width: steps.sideBySide ? (steps.width - 32) / 3 : steps.width
+                    spacing: 10
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: (index + 1) + ". " + modelData
+                    Rectangle {
+                        width: 28
+                        height: 28
+                        radius: 8
+                        border.width: 1
+                        border.color: DictGamePalette.stepBorder
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: DictGamePalette.stepFrom }
+                            GradientStop { position: 1; color: DictGamePalette.stepTo }
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            text: step.index + 1
+                            font.family: Theme.uiFont
+                            font.pixelSize: 11
+                            font.weight: Font.ExtraBold
+                            color: DictGamePalette.stepNumber
+                        }
+                    }
+                    Text {
+                        width: parent.width - 38
+                        wrapMode: Text.Wrap
+                        text: step.modelData
+                        font.family: Theme.karenFont
+                        font.pixelSize: 14
+                        color: Theme.textSurface600
+                    }
+                }
+            }
+        }
+    }
+
+    DictGameButton {
+        objectName: "startButton"
+        width: parent.width
+        kind: "start"
+        text: "Start Game"
+        onActivated: menu.startRequested()
+    }
+}
