@@ -30,11 +30,26 @@ function(tavimora_module)
     if(M_SINGLETONS)
       set_source_files_properties(${M_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     endif()
+    # The qmldir names the modules this one's C++ types build on (QtQuick, and
+    # through it QtQml and QtQml.Models, for QObject, QQuickItem and the item
+    # models; each linked module of ours for its base classes), so that qmllint
+    # and the QML tooling resolve the whole type hierarchy.
+    set(qml_deps QtQuick)
+    foreach(dep IN LISTS M_DEPENDS)
+      if(TARGET ${dep})
+        get_target_property(dep_uri ${dep} TAVIMORA_QML_URI)
+        if(dep_uri)
+          list(APPEND qml_deps ${dep_uri})
+        endif()
+      endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES TAVIMORA_QML_URI ${M_URI})
     string(REPLACE "." "/" uri_path ${M_URI})
     qt_add_qml_module(${target}
       URI ${M_URI}
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
       VERSION 1.0
+      DEPENDENCIES ${qml_deps}
       SOURCES ${M_SOURCES}
       QML_FILES ${M_QML_FILES}
       RESOURCES ${M_RESOURCES}

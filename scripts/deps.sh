@@ -9,6 +9,10 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qtqml-workerscript
+  # qmllint, and the type descriptions of QtQml and QtQml.Models it resolves
+  # Connections, Timer and the item models against (the program itself finds
+  # those types built into the QML library)
+  qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models
   libbrotli-dev libicu-dev libx11-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev

@@ -12,10 +12,15 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 
+# qmllint over every QML module. The folders named must report nothing; the
+# others are linted and counted but cannot fail the run yet. Once every module is
+# clean, call it without folders: then each one must be.
+status=0
+scripts/qmllint.sh src/screens src/games/strip src/games/arena || status=$?
+
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-status=0
 # -noreset: Xvfb otherwise resets whenever its last client leaves, and a test
 # that connects during the reset is refused; tests come and go all the time.
 dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" \

@@ -77,19 +77,20 @@ Item {
         anchors.fill: parent
         active: key.lit > 0
         opacity: key.lit
+        // The item made fills the Loader and so the key: parent.width is the key's.
         sourceComponent: Item {
             Repeater {
                 model: [15, 11, 7, 4]
                 Rectangle {
                     required property int modelData
                     x: -modelData; y: -modelData
-                    width: key.width + 2 * modelData; height: key.height + 2 * modelData
+                    width: parent.width + 2 * modelData; height: parent.height + 2 * modelData
                     radius: 8 + modelData
                     color: Qt.rgba(0x4c / 255, 0x6e / 255, 0xf5 / 255, 0.04)
                 }
             }
             Rectangle {
-                x: -1; y: -1; width: key.width + 2; height: key.height + 2
+                x: -1; y: -1; width: parent.width + 2; height: parent.height + 2
                 radius: 9
                 color: "#bac8ff"
             }

@@ -32,19 +32,12 @@ Window {
         id: screenLoader
         objectName: "screenLoader"
         anchors.fill: parent
-        onLoaded: {
-            if (item && item.navigate)
-                item.navigate.connect(root.go);
-            // A screen opened from several places goes back to its opener.
-            if (item && item.backTarget !== undefined)
-                item.backTarget = router.backTarget;
-        }
     }
 
     // A screen asks from inside one of its own handlers; it is replaced once that
     // handler has returned.
-    function go(route) {
-        Qt.callLater(router.navigate, route);
+    function go(route: string) {
+        router.navigateLater(route);
     }
 
     function show() {
@@ -52,8 +45,18 @@ Window {
         screenLoader.source = "";
         if (url === "qrc:/Tavimora/Screens/PlaceholderScreen.qml")
             screenLoader.setSource(url, { route: router.route });
+        // A screen opened from several places goes back to its opener.
+        else if (router.backToOpener)
+            screenLoader.setSource(url, { backTarget: router.backTarget });
         else
             screenLoader.source = url;
+    }
+
+    // Every screen has a navigate(route) signal.
+    Connections {
+        target: screenLoader.item
+        ignoreUnknownSignals: true
+        function onNavigate(route: string) { root.go(route); }
     }
 
     Connections {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Menu cards in equal columns, filled row by row; the cards of a row share the

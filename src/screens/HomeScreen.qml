@@ -31,7 +31,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 84
                     height: Math.round(84 * 698 / 1200)
-                    sourceSize: Qt.size(width, height)
+                    sourceSize { width: width; height: height }
                     source: "image://assets/images/karen_flag.svg"
                     smooth: true
                     Accessible.role: Accessible.Graphic

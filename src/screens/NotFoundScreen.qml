@@ -1,5 +1,4 @@
 import QtQuick
-import Tavimora.Screens
 import Tavimora.Ui
 
 // "/404" and "/_not-found". It keeps to the system's own colours rather than the

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tavimora {
 
@@ -287,6 +288,16 @@ void Router::navigate(const QString &path)
     if (changed)
         emit routeChanged();
     emit navigated();
+}
+
+void Router::navigateLater(const QString &path)
+{
+    const bool scheduled = pending_.has_value();
+    pending_ = path;
+    if (scheduled)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { navigate(*std::exchange(pending_, std::nullopt)); }, Qt::QueuedConnection);
 }
 
 } // namespace tavimora

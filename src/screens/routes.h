@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace tavimora {
@@ -119,6 +120,8 @@ class Router : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY routeChanged FINAL)
     Q_PROPERTY(QString backLabel READ backLabel NOTIFY routeChanged FINAL)
     Q_PROPERTY(QString backTarget READ backTarget NOTIFY routeChanged FINAL)
+    // The screen is told its backTarget (it goes back to where it was opened from).
+    Q_PROPERTY(bool backToOpener READ backToOpener NOTIFY routeChanged FINAL)
     // The route shown before the current one; empty at start.
     Q_PROPERTY(QString previousRoute READ previousRoute NOTIFY routeChanged FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY routeChanged FINAL)
@@ -138,6 +141,7 @@ public:
     // The route's back target, or for a screen that goes back to its opener,
     // the route it was opened from.
     QString backTarget() const;
+    bool backToOpener() const { return entry_->backToOpener; }
     QString previousRoute() const { return previous_; }
     QString subtitle() const;
     bool hasTopBar() const;
@@ -152,6 +156,10 @@ public:
     // Shows the screen of `path`. Emits navigated() every time, even for the
     // current route, because every visit starts the screen afresh.
     Q_INVOKABLE void navigate(const QString &path);
+    // navigate() once the event being handled is done: a screen asks from inside
+    // its own handlers and must outlive them. Asks made before then come to one
+    // visit, of the last path asked for.
+    Q_INVOKABLE void navigateLater(const QString &path);
 
 signals:
     void routeChanged();
@@ -160,6 +168,7 @@ signals:
 private:
     const RouteEntry *entry_;
     QString previous_;
+    std::optional<QString> pending_;
 };
 
 } // namespace tavimora

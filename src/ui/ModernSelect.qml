@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -62,6 +63,7 @@ ComboBox {
         }
     }
     delegate: ItemDelegate {
+        id: option
         required property int index
         required property var modelData
         width: select.width
@@ -69,13 +71,13 @@ ComboBox {
         font: select.font
         highlighted: select.highlightedIndex === index
         contentItem: Text {
-            text: parent.text
-            font: parent.font
+            text: option.text
+            font: option.font
             color: Theme.textPrimary
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            color: parent.highlighted ? Theme.bgSurface100Hover : Theme.cardBg
+            color: option.highlighted ? Theme.bgSurface100Hover : Theme.cardBg
         }
     }
     popup.background: Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A box shadow (offset, blur, colour, strength) drawn as a stack of translucent

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Strip
 
@@ -33,7 +34,7 @@ Item {
         { keyHeight: 48, keyGap: 6, rowGap: 8, areaWidth: 1140, legend: 25, wide: 14, corner: 10,
           space: 16, title: 12, titleGap: 8, margin: 12, radius: 24 }
     ][sizeClass]
-    readonly property QtObject colors: paletteName === "underwater" ? underwaterPalette : birdPalette
+    readonly property StripPalette colors: paletteName === "underwater" ? underwaterPalette : birdPalette
     readonly property string fontFamily: "Padauk"
 
     readonly property alias model: stripModel
@@ -43,41 +44,41 @@ Item {
                     + 5 * metrics.keyHeight + 4 * metrics.rowGap + 2
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: colors.title
+    Accessible.name: strip.colors.title
     // One node: the keys stay out of the tree, the model says the next one.
     Accessible.description: stripModel.nextKeyDescription
 
-    QtObject {
+    StripPalette {
         id: birdPalette
-        readonly property string title: "Tavimora Keyboard"
-        readonly property color panel: "#47BCE9"
-        readonly property color panelBorder: "#7DD3FC"
-        readonly property color titleColor: "#E0F2FE"
-        readonly property color keyBorder: "#BAE6FD"
-        readonly property color keyFace: Qt.rgba(1, 1, 1, 0.85)
-        readonly property color blankFace: Qt.rgba(1, 1, 1, 0.80)
-        readonly property color spaceFace: Qt.rgba(1, 1, 1, 0.90)
-        readonly property color spaceLabel: "#94A3B8"
-        readonly property color targetBorder: "#0EA5E9"
-        readonly property color targetFace: "#7DD3FC"
-        readonly property color targetText: "#0F172A"
-        readonly property color targetRing: Qt.rgba(14 / 255, 165 / 255, 233 / 255, 0.2)
+        title: "Tavimora Keyboard"
+        panel: "#47BCE9"
+        panelBorder: "#7DD3FC"
+        titleColor: "#E0F2FE"
+        keyBorder: "#BAE6FD"
+        keyFace: Qt.rgba(1, 1, 1, 0.85)
+        blankFace: Qt.rgba(1, 1, 1, 0.80)
+        spaceFace: Qt.rgba(1, 1, 1, 0.90)
+        spaceLabel: "#94A3B8"
+        targetBorder: "#0EA5E9"
+        targetFace: "#7DD3FC"
+        targetText: "#0F172A"
+        targetRing: Qt.rgba(14 / 255, 165 / 255, 233 / 255, 0.2)
     }
-    QtObject {
+    StripPalette {
         id: underwaterPalette
-        readonly property string title: "Tavimora Keyboard \u2022 Esc = Skip"
-        readonly property color panel: "#43C0EE"
-        readonly property color panelBorder: "#67E8F9"
-        readonly property color titleColor: "#CFFAFE"
-        readonly property color keyBorder: "#A5F3FC"
-        readonly property color keyFace: Qt.rgba(1, 1, 1, 0.90)
-        readonly property color blankFace: Qt.rgba(1, 1, 1, 0.85)
-        readonly property color spaceFace: Qt.rgba(1, 1, 1, 0.95)
-        readonly property color spaceLabel: "#64748B"
-        readonly property color targetBorder: "#0891B2"
-        readonly property color targetFace: "#67E8F9"
-        readonly property color targetText: "#083344"
-        readonly property color targetRing: Qt.rgba(8 / 255, 145 / 255, 178 / 255, 0.24)
+        title: "Tavimora Keyboard \u2022 Esc = Skip"
+        panel: "#43C0EE"
+        panelBorder: "#67E8F9"
+        titleColor: "#CFFAFE"
+        keyBorder: "#A5F3FC"
+        keyFace: Qt.rgba(1, 1, 1, 0.90)
+        blankFace: Qt.rgba(1, 1, 1, 0.85)
+        spaceFace: Qt.rgba(1, 1, 1, 0.95)
+        spaceLabel: "#64748B"
+        targetBorder: "#0891B2"
+        targetFace: "#67E8F9"
+        targetText: "#083344"
+        targetRing: Qt.rgba(8 / 255, 145 / 255, 178 / 255, 0.24)
     }
 
     GameKeyboardStripModel {

@@ -17,7 +17,7 @@ Item {
 
     property real areaWidth
     property var metrics
-    property QtObject colors
+    property StripPalette colors
     property string fontFamily
 
     readonly property bool isSpaceRow: kind === "blank" || kind === "space"

@@ -1,5 +1,6 @@
 #include "screens/routes.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,7 @@ TEST(Router, TheWeakKeysDrillGoesBackToWhereItWasOpenedFrom)
         router.navigate(QStringLiteral("/learn/weak-keys"));
         EXPECT_EQ(router.previousRoute(), QLatin1String(opener));
         EXPECT_EQ(router.backTarget(), QLatin1String(opener));
+        EXPECT_TRUE(router.backToOpener());
     }
     // Opened again on itself, it still knows its opener.
     router.navigate(QStringLiteral("/learn/weak-keys"));
@@ -148,6 +150,7 @@ TEST(Router, TheWeakKeysDrillGoesBackToWhereItWasOpenedFrom)
     // Other screens keep their fixed targets whatever came before.
     router.navigate(QStringLiteral("/learn"));
     EXPECT_EQ(router.backTarget(), QStringLiteral("/learn-typing"));
+    EXPECT_FALSE(router.backToOpener());
 }
 
 TEST(Router, StartsHomeAndShowsTheFooterThereOnly)
@@ -197,6 +200,31 @@ TEST(Router, StartsHomeAndShowsTheFooterThereOnly)
     EXPECT_FALSE(router.hasTopBar());
     EXPECT_FALSE(router.showsFooter());
     EXPECT_EQ(router.documentTitle(), QStringLiteral("404: This page could not be found."));
+}
+
+// A screen asks to leave from inside its own handlers: nothing changes until the
+// event loop runs again, and several asks in one handler make one visit, to the
+// last route asked for.
+TEST(Router, NavigateLaterWaitsForTheEventLoopAndKeepsTheLastAsk)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    Router router;
+    QStringList visited;
+    QObject::connect(&router, &Router::navigated, [&] { visited << router.route(); });
+
+    router.navigateLater(QStringLiteral("/game"));
+    router.navigateLater(QStringLiteral("/game/bird"));
+    EXPECT_EQ(router.route(), QStringLiteral("/"));
+    EXPECT_TRUE(visited.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visited, QStringList{QStringLiteral("/game/bird")});
+    EXPECT_EQ(router.previousRoute(), QStringLiteral("/"));
+
+    // Asked again once that visit is made, it makes a visit of its own.
+    router.navigateLater(QStringLiteral("/game/bird"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visited.size(), 2);
 }
 
 TEST(Routes, EveryScreenHasAFileAndAMissingOneFallsBackToThePlaceholder)
