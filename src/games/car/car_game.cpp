@@ -1,5 +1,6 @@
 #include "games/car/car_game.h"
 
+#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "common/random_source.h"
 #include "games/finished_round.h"
@@ -130,11 +131,10 @@ int CarGame::timeBarPercentValue() const
 
 CarGame::TimeLevel CarGame::timeLevelFor(int percent)
 {
-    if (percent > kTimePlentyAbove)
-        return TimeLevel::Plenty;
-    if (percent > kTimeLowAbove)
-        return TimeLevel::Low;
-    return TimeLevel::Critical;
+    // The game's own names for the shared levels, in the same order.
+    static_assert(int(TimeLevel::Plenty) == ::TimeLevel::Normal && int(TimeLevel::Low) == ::TimeLevel::Low
+                  && int(TimeLevel::Critical) == ::TimeLevel::Critical);
+    return static_cast<TimeLevel>(::TimeLevel::forPercent(percent));
 }
 
 bool CarGame::victory() const

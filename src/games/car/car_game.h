@@ -91,9 +91,6 @@ public:
     static constexpr double kFinish = 100;
     // The time figure turns red from here, whatever the limit.
     static constexpr int kTimeLowSeconds = 10;
-    // Time bar levels, in per cent of the limit: above these, Plenty or Low.
-    static constexpr int kTimePlentyAbove = 30;
-    static constexpr int kTimeLowAbove = 10;
     // From this streak on every correct key earns bonus speed (one step more for
     // each further run of as many keys), and the badge says so.
     static constexpr int kStreakBonusFrom = 3;

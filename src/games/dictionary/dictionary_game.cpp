@@ -1,5 +1,6 @@
 #include "games/dictionary/dictionary_game.h"
 
+#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "games/finished_round.h"
 #include "keyboard/key_map.h"
@@ -172,11 +173,10 @@ int DictionaryGame::timePercent() const
 
 DictionaryGame::TimeLevel DictionaryGame::timeLevelOf(int percent)
 {
-    if (percent > kLowTimePercent)
-        return TimeLevel::Plenty;
-    if (percent > kCriticalTimePercent)
-        return TimeLevel::Low;
-    return TimeLevel::Critical;
+    // The game's own names for the shared levels, in the same order.
+    static_assert(int(TimeLevel::Plenty) == ::TimeLevel::Normal && int(TimeLevel::Low) == ::TimeLevel::Low
+                  && int(TimeLevel::Critical) == ::TimeLevel::Critical);
+    return static_cast<TimeLevel>(::TimeLevel::forPercent(percent));
 }
 
 QString DictionaryGame::word() const

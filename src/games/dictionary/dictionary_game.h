@@ -114,9 +114,6 @@ public:
     static constexpr int kLowTimeSeconds = 10;
     // From this many words in a row the streak shows as hot, with its badge.
     static constexpr int kHotStreak = 3;
-    // The time bar's levels change below these shares of the round, in percent.
-    static constexpr int kLowTimePercent = 30;
-    static constexpr int kCriticalTimePercent = 10;
 
     // The program's game: real clock and randomness, and the built-in
     // dictionary read in the background from now on.

@@ -1,5 +1,6 @@
 #include "games/fruit/fruit_game.h"
 
+#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "games/finished_round.h"
 #include "games/fruit/fruit_tables.h"
@@ -126,8 +127,10 @@ int FruitGame::timePercent() const
 
 FruitGame::TimeLevel FruitGame::timeLevel() const
 {
-    const int p = timePercent();
-    return p > 30 ? TimeLevel::Normal : p > 10 ? TimeLevel::Warning : TimeLevel::Danger;
+    // The game's own names for the shared levels, in the same order.
+    static_assert(int(TimeLevel::Normal) == ::TimeLevel::Normal && int(TimeLevel::Warning) == ::TimeLevel::Low
+                  && int(TimeLevel::Danger) == ::TimeLevel::Critical);
+    return static_cast<TimeLevel>(::TimeLevel::forPercent(timePercent()));
 }
 
 void FruitGame::selectDifficulty(const QString &key)

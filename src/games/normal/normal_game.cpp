@@ -1,5 +1,6 @@
 #include "games/normal/normal_game.h"
 
+#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "games/finished_round.h"
 #include "games/normal/normal_texts.h"
@@ -58,8 +59,10 @@ int NormalGame::timeBarPercent() const
 
 NormalGame::TimeLevel NormalGame::timeLevel() const
 {
-    const int p = timeBarPercent();
-    return p > 30 ? TimeLevel::Normal : p > 10 ? TimeLevel::Warning : TimeLevel::Danger;
+    // The game's own names for the shared levels, in the same order.
+    static_assert(int(TimeLevel::Normal) == ::TimeLevel::Normal && int(TimeLevel::Warning) == ::TimeLevel::Low
+                  && int(TimeLevel::Danger) == ::TimeLevel::Critical);
+    return static_cast<TimeLevel>(::TimeLevel::forPercent(timeBarPercent()));
 }
 
 QString NormalGame::typed() const
