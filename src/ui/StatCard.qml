@@ -63,6 +63,8 @@ Rectangle {
             font.weight: Font.DemiBold
             font.letterSpacing: 0.66
             color: Theme.textMuted
+            // The game looks read each text out, as a plain text would be.
+            Accessible.name: text
             Accessible.ignored: card.plain
         }
         Text {
@@ -82,6 +84,7 @@ Rectangle {
             lineHeight: card.plain ? 24 : (card.look === StatCard.Fruit ? 30 : 1)
             verticalAlignment: card.look === StatCard.Fruit ? Text.AlignVCenter : Text.AlignTop
             color: card.valueColor
+            Accessible.name: text
             Accessible.ignored: card.plain
         }
         Row {

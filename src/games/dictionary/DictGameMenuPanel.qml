@@ -146,11 +146,15 @@ Column {
         }
     }
 
-    DictGameButton {
+    GameButton {
         objectName: "startButton"
         width: parent.width
-        kind: "start"
+        variant: GameButton.Start
+        look: GameButton.Dict
         text: "Start Game"
-        onActivated: menu.startRequested()
+        leading: Component {
+            DictGameIcon { kind: "play"; size: 20; color: DictGamePalette.onColor }
+        }
+        onClicked: menu.startRequested()
     }
 }
