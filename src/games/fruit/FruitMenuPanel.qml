@@ -40,14 +40,14 @@ Flickable {
                     spacing: 12
                     Repeater {
                         model: menuView.game.difficultyOptions
-                        FruitChoiceButton {
+                        ChoiceButton {
                             required property var modelData
                             objectName: "fruitDifficulty_" + modelData.key
                             width: (settingsColumn.width - 24) / 3
                             text: modelData.label
                             selected: menuView.game.difficulty === modelData.key
                             selectedColor: FruitPalette.difficultyColors[modelData.key]
-                            onActivated: menuView.game.selectDifficulty(modelData.key)
+                            onClicked: menuView.game.selectDifficulty(modelData.key)
                         }
                     }
                 }
@@ -66,14 +66,14 @@ Flickable {
                     rowSpacing: 12
                     Repeater {
                         model: menuView.game.speedOptions
-                        FruitChoiceButton {
+                        ChoiceButton {
                             required property var modelData
                             objectName: "fruitSpeed_" + modelData.key
                             width: (speedGrid.width - (speedGrid.columns - 1) * 12) / speedGrid.columns
                             text: modelData.label
                             selected: menuView.game.speed === modelData.key
                             selectedColor: FruitPalette.speedColor
-                            onActivated: menuView.game.selectSpeed(modelData.key)
+                            onClicked: menuView.game.selectSpeed(modelData.key)
                         }
                     }
                 }
@@ -148,13 +148,14 @@ Flickable {
             }
         }
 
-        FruitPrimaryButton {
+        GameButton {
             objectName: "fruitStartButton"
             width: parent.width
             height: 56
+            look: GameButton.Fruit
             text: "Start Game"
-            playIcon: true
-            onActivated: menuView.startRequested()
+            leading: Component { FruitPlayTriangle {} }
+            onClicked: menuView.startRequested()
         }
     }
 }
