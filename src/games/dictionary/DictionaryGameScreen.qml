@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Dictionary
 import Tavimora.Progress
@@ -41,7 +42,16 @@ GameScreenFrame {
 
     // A button that changes the game's state is destroyed with the part of the
     // screen it sits on, so the change waits until its click handler is done.
-    function later(action) { Qt.callLater(action); }
+    Timer {
+        id: startAfterClick
+        interval: 0
+        onTriggered: screen.startGame()
+    }
+    Timer {
+        id: menuAfterClick
+        interval: 0
+        onTriggered: dictionaryGame.openMenu()
+    }
     function startGame() {
         roundProgress.forget();
         dictionaryGame.startGame();
@@ -75,37 +85,33 @@ GameScreenFrame {
             }
         }
 
-        Loader {
-            width: parent.width
-            active: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Menu
-            sourceComponent: Component {
-                DictGameMenuPanel {
-                    game: dictionaryGame
-                    windowWidth: screen.windowWidth
-                    onStartRequested: screen.later(screen.startGame)
-                }
+        // Each panel is made afresh when its state begins and dropped when it
+        // ends, so that it starts from its first look every time.
+        Repeater {
+            model: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Menu ? 1 : 0
+            DictGameMenuPanel {
+                width: parent.width
+                game: dictionaryGame
+                windowWidth: screen.windowWidth
+                onStartRequested: startAfterClick.restart()
             }
         }
-        Loader {
-            width: parent.width
-            active: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Playing
-            sourceComponent: Component {
-                DictGamePlayPanel {
-                    game: dictionaryGame
-                    narrow: screen.narrow
-                }
+        Repeater {
+            model: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Playing ? 1 : 0
+            DictGamePlayPanel {
+                width: parent.width
+                game: dictionaryGame
+                narrow: screen.narrow
             }
         }
-        Loader {
-            anchors.fill: parent
-            active: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Finished
-            sourceComponent: Component {
-                DictGameResultPanel {
-                    game: dictionaryGame
-                    bestLine: roundProgress.bestLine
-                    onPlayAgainRequested: screen.later(screen.startGame)
-                    onSettingsRequested: screen.later(dictionaryGame.openMenu)
-                }
+        Repeater {
+            model: !dictionaryGame.loading && dictionaryGame.state === DictionaryGame.Finished ? 1 : 0
+            DictGameResultPanel {
+                anchors.fill: parent
+                game: dictionaryGame
+                bestLine: roundProgress.bestLine
+                onPlayAgainRequested: startAfterClick.restart()
+                onSettingsRequested: menuAfterClick.restart()
             }
         }
     }
