@@ -38,8 +38,9 @@ GameButtonBase {
         }
     }
     // The face is made from its file with the button handed in, not from a
-    // Component here: a Component's body could only reach `control` through
-    // the file's scope, which a Loader's made item does not share.
+    // Component here: a Component's body would reach `control` through this
+    // file's scope, which qmllint cannot check, and a Component bound to the
+    // file (ComponentBehavior: Bound) is one a Loader of Qt 6.4 cannot make.
     function showFace() { face.setSource(faceFile, { button: control }); }
     onFaceFileChanged: showFace()
     Component.onCompleted: showFace()
