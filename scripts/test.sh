@@ -16,7 +16,7 @@ cmake --build build -j "$jobs"
 # others are linted and counted but cannot fail the run yet. Once every module is
 # clean, call it without folders: then each one must be.
 status=0
-scripts/qmllint.sh src/screens src/games/strip || status=$?
+scripts/qmllint.sh src/ui src/keyboard src/screens src/games/bird src/games/underwater src/games/strip || status=$?
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

@@ -203,21 +203,31 @@ Item {
         Behavior on color { ColorAnimation { duration: 100 } }
     }
 
-    // Only two keys carry an icon; the others make none.
+    // Only two keys carry an icon; the others make none. The icon is drawn in
+    // the caption's colour, handed in from here (a Loader's item does not see
+    // this file's ids).
     Loader {
+        id: icon
         anchors.centerIn: parent
         active: key.kind === "backspace" || key.kind === "super"
         sourceComponent: key.kind === "backspace" ? backspaceIcon : superIcon
+    }
+    Binding {
+        target: icon.item
+        property: "color"
+        value: key.captionColor
     }
 
     // Backspace: a left-pointing arrow, drawn as strokes with round ends.
     Component {
         id: backspaceIcon
         Shape {
+            id: arrow
+            property color color
             width: 18
             height: 12
             ShapePath {
-                strokeColor: key.captionColor
+                strokeColor: arrow.color
                 strokeWidth: 1.8
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
@@ -235,12 +245,14 @@ Item {
     Component {
         id: superIcon
         Grid {
+            id: squares
+            property color color
             columns: 2
             spacing: 2
-            Repeater {
-                model: 4
-                Rectangle { width: 5; height: 5; radius: 1; color: key.captionColor }
-            }
+            Rectangle { width: 5; height: 5; radius: 1; color: squares.color }
+            Rectangle { width: 5; height: 5; radius: 1; color: squares.color }
+            Rectangle { width: 5; height: 5; radius: 1; color: squares.color }
+            Rectangle { width: 5; height: 5; radius: 1; color: squares.color }
         }
     }
 }

@@ -11,70 +11,43 @@ import QtQuick
 //                fill: BirdPalette.buttonFill; ... }
 //   GameButton { text: "Copy"; variant: GameButton.Small; look: GameButton.Normal; leading: copyIcon }
 //
-// The properties it shares with every face (leading, selectable, compact,
-// fill, textSize, ...) and its key handling are GameButtonBase's.
+// Its properties, enums and keys are GameButtonBase's; this file picks the face.
 GameButtonBase {
     id: control
 
-    enum Variant { Primary, Secondary, Start, Outline, Small, Success }
-    enum Look { Plain, Race, Dict, Fruit, Normal, Arena }
-
-    property int variant: GameButton.Primary
-    property int look: GameButton.Plain
-    textSize: variant === GameButton.Small ? (compact ? 11 : 12)
-            : variant === GameButton.Start ? (look === GameButton.Race ? (compact ? 16 : 19) : look === GameButton.Arena ? 18 : 17) : 14
-    fontFamily: look === GameButton.Plain || look === GameButton.Normal ? Theme.uiFont : Theme.karenFont
-
-    implicitWidth: Math.max(minimumWidth, face.item ? face.item.implicitWidth : 0)
-    implicitHeight: face.item ? face.item.implicitHeight : 0
+    implicitWidth: Math.max(minimumWidth, face.item ? (face.item as Item).implicitWidth : 0)
+    implicitHeight: face.item ? (face.item as Item).implicitHeight : 0
     opacity: enabled || (look !== GameButton.Plain && look !== GameButton.Arena) ? 1 : 0.6
+
+    readonly property string faceFile: {
+        switch (variant) {
+        case GameButton.Outline: return "GameButtonOutlineFace.qml";
+        case GameButton.Small: return "GameButtonSmallFace.qml";
+        case GameButton.Start:
+            return look === GameButton.Race ? "GameButtonRaceStartFace.qml"
+                 : look === GameButton.Arena ? "GameButtonArenaStartFace.qml" : "GameButtonDictFace.qml";
+        case GameButton.Secondary:
+            return look === GameButton.Race ? "GameButtonRaceFace.qml"
+                 : look === GameButton.Dict ? "GameButtonDictFace.qml"
+                 : look === GameButton.Fruit ? "GameButtonFruitSecondaryFace.qml" : "GameButtonPlainSecondaryFace.qml";
+        default:
+            return look === GameButton.Race ? "GameButtonRaceFace.qml"
+                 : look === GameButton.Dict ? "GameButtonDictFace.qml"
+                 : look === GameButton.Fruit ? "GameButtonFruitFace.qml"
+                 : look === GameButton.Normal ? "GameButtonNormalFace.qml" : "GameButtonPlainFace.qml";
+        }
+    }
+    // The face is made from its file with the button handed in, not from a
+    // Component here: a Component's body would reach `control` through this
+    // file's scope, which qmllint cannot check, and a Component bound to the
+    // file (ComponentBehavior: Bound) is one a Loader of Qt 6.4 cannot make.
+    function showFace() { face.setSource(faceFile, { button: control }); }
+    onFaceFileChanged: showFace()
+    Component.onCompleted: showFace()
 
     Loader {
         id: face
         anchors.fill: parent
-        sourceComponent: {
-            switch (control.variant) {
-            case GameButton.Outline: return outlineFace;
-            case GameButton.Small: return smallFace;
-            case GameButton.Start:
-                return control.look === GameButton.Race ? raceStartFace
-                     : control.look === GameButton.Arena ? arenaStartFace : dictFace;
-            case GameButton.Secondary:
-                return control.look === GameButton.Race ? raceFace
-                     : control.look === GameButton.Dict ? dictFace
-                     : control.look === GameButton.Fruit ? fruitSecondaryFace : plainSecondaryFace;
-            default:
-                return control.look === GameButton.Race ? raceFace
-                     : control.look === GameButton.Dict ? dictFace
-                     : control.look === GameButton.Fruit ? fruitFace
-                     : control.look === GameButton.Normal ? normalFace : plainFace;
-            }
-        }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-
-    Component { id: plainFace; GameButtonPlainFace { button: control } }
-    Component { id: plainSecondaryFace; GameButtonPlainSecondaryFace { button: control } }
-    Component {
-        id: raceFace
-        GameButtonRaceFace { button: control; primary: control.variant !== GameButton.Secondary }
-    }
-    Component {
-        id: dictFace
-        GameButtonDictFace {
-            button: control
-            start: control.variant === GameButton.Start
-            primary: control.variant !== GameButton.Secondary
-        }
-    }
-    Component { id: fruitFace; GameButtonFruitFace { button: control } }
-    Component { id: fruitSecondaryFace; GameButtonFruitSecondaryFace { button: control } }
-    Component {
-        id: normalFace
-        GameButtonNormalFace { button: control; success: control.variant === GameButton.Success }
-    }
-    Component { id: smallFace; GameButtonSmallFace { button: control } }
-    Component { id: outlineFace; GameButtonOutlineFace { button: control } }
-    Component { id: arenaStartFace; GameButtonArenaStartFace { button: control } }
-    Component { id: raceStartFace; GameButtonRaceStartFace { button: control } }
 }

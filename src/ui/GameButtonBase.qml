@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// What GameButton's faces read: the button's state and the settings every
-// look shares. The faces see this type rather than GameButton, which loads
-// them (a file cannot name a type that in turn names it).
+// GameButton's properties, enums and keys: what its faces read. The faces see
+// this type rather than GameButton, which loads them (a file cannot name a
+// type that in turn names it). The enums read as GameButton.Primary and so on.
 //
 // Tab alone gives it the focus, so a click leaves the keys with the screen;
 // focused, Enter, Return and Space act at once on the press. A selectable
@@ -13,6 +13,11 @@ import QtQuick.Templates as T
 T.Button {
     id: control
 
+    enum Variant { Primary, Secondary, Start, Outline, Small, Success }
+    enum Look { Plain, Race, Dict, Fruit, Normal, Arena }
+
+    property int variant: GameButtonBase.Primary
+    property int look: GameButtonBase.Plain
     // Drawn before the text (an icon); for the race start also `trailing`.
     property Component leading: null
     property Component trailing: null
@@ -31,9 +36,11 @@ T.Button {
     property color borderColor: "#BAE6FD"
     property color focusBorderColor: "#0284C7"
     property color textColor: "#0369A1"
-    // GameButton binds both by variant and look.
-    property int textSize
-    property string fontFamily
+    property int textSize: variant === GameButtonBase.Small ? (compact ? 11 : 12)
+                         : variant === GameButtonBase.Start ? (look === GameButtonBase.Race ? (compact ? 16 : 19)
+                                                               : look === GameButtonBase.Arena ? 18 : 17)
+                         : 14
+    property string fontFamily: look === GameButtonBase.Plain || look === GameButtonBase.Normal ? Theme.uiFont : Theme.karenFont
 
     focusPolicy: Qt.TabFocus
     hoverEnabled: true

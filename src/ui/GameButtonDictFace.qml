@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The dictionary game's buttons: three stacked shadow layers, the face rises
@@ -5,8 +6,8 @@ import QtQuick
 Item {
     id: face
     required property GameButtonBase button
-    property bool start: false
-    property bool primary: true
+    readonly property bool start: button.variant === GameButtonBase.Start
+    readonly property bool primary: button.variant !== GameButtonBase.Secondary
     readonly property real lift: !button.pointed ? 0 : (start ? 2 : 1)
     implicitWidth: row.implicitWidth + 36
     implicitHeight: start ? Math.max(54, row.implicitHeight + 28) : Math.max(40, row.implicitHeight + 16)

@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: face
     required property GameButtonBase button
-    property bool success: false
+    readonly property bool success: button.variant === GameButtonBase.Success
     readonly property color shadowColor: success ? "#10b981" : "#4263eb"
     readonly property real shadowStrength: button.pressed ? 0.6 : button.pointed ? 1.4 : 1
     implicitWidth: Math.max(132, row.implicitWidth + 36)

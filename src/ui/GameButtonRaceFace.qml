@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: face
     required property GameButtonBase button
-    property bool primary: true
+    readonly property bool primary: button.variant !== GameButtonBase.Secondary
     implicitWidth: row.implicitWidth + 36
     implicitHeight: 40
     transform: Translate { y: face.button.raised ? -1 : 0 }

@@ -21,14 +21,16 @@ Item {
     ]
     // The glow swells and settles every 1.8 s for as long as it shows.
     Rectangle {
+        id: glow
         property real spread: 4
         anchors { fill: faceRect; margins: -spread; topMargin: -spread + 4; bottomMargin: -spread - 4 }
         radius: 18 + spread
         color: Qt.rgba(250 / 255, 176 / 255, 5 / 255, 0.22)
-        SequentialAnimation on spread {
+        SequentialAnimation {
+            running: true
             loops: Animation.Infinite
-            NumberAnimation { from: 3; to: 9; duration: 900; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 9; to: 3; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { target: glow; property: "spread"; from: 3; to: 9; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { target: glow; property: "spread"; from: 9; to: 3; duration: 900; easing.type: Easing.InOutSine }
         }
     }
     Rectangle {

@@ -34,9 +34,8 @@ Item {
     property bool clipBody: false
     property int fadeInMs: Theme.screenFadeIn
 
-    readonly property Window window: Window.window
-    readonly property real windowWidth: window ? window.width : width
-    readonly property real windowHeight: window ? window.height : height
+    readonly property real windowWidth: Window.window ? Window.width : width
+    readonly property real windowHeight: Window.window ? Window.height : height
 
     Component.onCompleted: {
         if (model)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The result of an arena game (birds, sea animals): title, a line under it,
@@ -102,6 +103,7 @@ Rectangle {
             Repeater {
                 model: card.tiles
                 delegate: Rectangle {
+                    id: tile
                     required property var modelData
                     objectName: modelData.name
                     width: (tileGrid.width - tileGrid.spacing) / 2
@@ -118,7 +120,7 @@ Rectangle {
                         spacing: 2
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.caption.toUpperCase()
+                            text: tile.modelData.caption.toUpperCase()
                             color: card.tileCaptionColor
                             font.family: card.fontFamily
                             font.pixelSize: 12
@@ -126,9 +128,9 @@ Rectangle {
                             font.letterSpacing: 0.6
                         }
                         Text {
-                            objectName: modelData.name + "Value"
+                            objectName: tile.modelData.name + "Value"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.value
+                            text: tile.modelData.value
                             color: card.tileValueColor
                             font.family: card.fontFamily
                             font.pixelSize: 24

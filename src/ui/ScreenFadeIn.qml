@@ -8,6 +8,16 @@ QtObject {
     property int duration: 300
 
     readonly property Translate shift: Translate { y: 8 }
+    // The target's transform list becomes [shift] once the fade starts, not
+    // before: items that map their place in the window when they complete
+    // (the top bar's frosted backdrop) read it without the shift.
+    property bool started: false
+    readonly property Binding shiftOnTarget: Binding {
+        target: fade.target
+        property: "transform"
+        value: fade.shift
+        when: fade.started
+    }
     readonly property ParallelAnimation animation: ParallelAnimation {
         NumberAnimation { target: fade.target; property: "opacity"; from: 0; to: 1; duration: fade.duration * Theme.durationScale; easing.type: Easing.OutCubic }
         NumberAnimation { target: fade.shift; property: "y"; from: 8; to: 0; duration: fade.duration * Theme.durationScale; easing.type: Easing.OutCubic }
@@ -17,7 +27,7 @@ QtObject {
         if (!target)
             return;
         target.opacity = 0;
-        target.transform = [shift];
+        started = true;
         animation.start();
     }
 }

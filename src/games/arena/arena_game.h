@@ -161,7 +161,7 @@ class ArenaGame : public QObject {
     Q_PROPERTY(QVariantMap typedFeedback READ typedFeedback NOTIFY typedFeedbackChanged FINAL)
     Q_PROPERTY(int arenaWidth READ arenaWidth NOTIFY arenaSizeChanged FINAL)
     Q_PROPERTY(int arenaHeight READ arenaHeight NOTIFY arenaSizeChanged FINAL)
-    Q_PROPERTY(ArenaStatus status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(tavimora::ArenaStatus status READ status NOTIFY statusChanged FINAL)
 
 public:
     enum class GameState { Menu, Playing, Finished };

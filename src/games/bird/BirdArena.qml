@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Bird
 import Tavimora.Ui
@@ -44,19 +45,19 @@ Rectangle {
         Image {
             x: -16 - 2; y: 24 - 2
             width: 96; height: 64
-            sourceSize: Qt.size(96, 64)
+            sourceSize { width: 96; height: 64 }
             source: Pictures.cloud(96, 64, 0.35)
         }
         Image {
             x: 96 - 2; y: 40 - 2
             width: 96; height: 56
-            sourceSize: Qt.size(96, 56)
+            sourceSize { width: 96; height: 56 }
             source: Pictures.cloud(96, 56, 0.30)
         }
         Image {
             x: parent.width + 2 - 56 - 112; y: 32 - 2
             width: 112; height: 80
-            sourceSize: Qt.size(112, 80)
+            sourceSize { width: 112; height: 80 }
             source: Pictures.cloud(112, 80, 0.30)
         }
 

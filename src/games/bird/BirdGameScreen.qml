@@ -1,5 +1,4 @@
 import QtQuick
-import Tavimora.Keyboard
 import Tavimora.Games.Bird
 import Tavimora.Games.Arena
 import Tavimora.Progress

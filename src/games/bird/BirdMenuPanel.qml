@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Bird
 import Tavimora.Ui
@@ -22,7 +23,7 @@ Column {
 
         Image {
             anchors.fill: parent
-            sourceSize: Qt.size(width, height)
+            sourceSize { width: width; height: height }
             source: Pictures.gradientCard(width, height, 24, "#FFFFFF", BirdPalette.pale, BirdPalette.skyEdge, 2)
         }
 

@@ -32,7 +32,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        sourceSize: Qt.size(sprite.width, sprite.height)
+        sourceSize { width: sprite.width; height: sprite.height }
         source: Pictures.birdBox(sprite.sizeClass, sprite.balloonTop.toString(), sprite.balloonBottom.toString(),
                                  sprite.balloonOutline.toString())
         smooth: false

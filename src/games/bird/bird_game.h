@@ -43,7 +43,7 @@ struct Bird {
 };
 
 // The birds on screen, in order of birth (later birds are drawn on top).
-class BirdListModel : public ArenaListModel {
+class BirdListModel : public tavimora::ArenaListModel {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -83,13 +83,13 @@ private:
 // The bird typing game: birds carry balloon letters from the right edge of the
 // arena to the left; typing a letter takes the nearest bird carrying it, and a
 // bird that gets away costs a heart.
-class BirdGame : public ArenaGame {
+class BirdGame : public tavimora::ArenaGame {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(int missedBirds READ missed NOTIFY statsChanged FINAL)
     Q_PROPERTY(QString nextTargetChar READ nextTargetChar NOTIFY nextTargetCharChanged FINAL)
-    Q_PROPERTY(BirdListModel *birds READ birds CONSTANT FINAL)
+    Q_PROPERTY(tavimora::BirdListModel *birds READ birds CONSTANT FINAL)
 
 public:
     static constexpr double kExitX = -112;      // centre this far left of the arena: gone

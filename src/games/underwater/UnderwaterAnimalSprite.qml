@@ -40,7 +40,7 @@ Item {
         anchors.bottom: parent.bottom
         width: sprite.figureWidth
         height: sprite.figureHeight
-        sourceSize: Qt.size(width, height)
+        sourceSize { width: width; height: height }
         source: Pictures.figure(sprite.variant, sprite.fill.toString(), sprite.outline.toString(),
                                 sprite.accent.toString(), width, height)
         asynchronous: false

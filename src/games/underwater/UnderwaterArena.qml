@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Underwater
 import Tavimora.Ui
@@ -64,13 +65,13 @@ Rectangle {
         Image {
             x: 24; y: 24
             width: 112; height: 56
-            sourceSize: Qt.size(112, 56)
+            sourceSize { width: 112; height: 56 }
             source: Pictures.glow(112, 56, 0.25)
         }
         Image {
             x: parent.width - 56 - 128; y: 40
             width: 128; height: 64
-            sourceSize: Qt.size(128, 64)
+            sourceSize { width: 128; height: 64 }
             source: Pictures.glow(128, 64, 0.20)
         }
         // 4. The shade along the bottom.

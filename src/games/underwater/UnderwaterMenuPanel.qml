@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Underwater
 import Tavimora.Ui
@@ -23,7 +24,7 @@ Column {
 
         Image {
             anchors.fill: parent
-            sourceSize: Qt.size(width, height)
+            sourceSize { width: width; height: height }
             source: Pictures.gradientCard(width, height, 24, [UnderwaterPalette.pale, "#F0F9FF", "#DBEAFE"], UnderwaterPalette.seaEdge, 2)
         }
 

@@ -70,7 +70,7 @@ struct SeaAnimal {
 };
 
 // The animals on screen, in order of birth (a later one is drawn on top).
-class SeaAnimalListModel : public ArenaListModel {
+class SeaAnimalListModel : public tavimora::ArenaListModel {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -127,7 +127,7 @@ QString underwaterLabelHtml(const QString &word, const QStringList &units, int p
 // The words are read once, in the background, when the game is created.
 // Motion comes from the view's frame ticks (advanceFrame), the clock and the
 // feedback clear from the scheduler, so a test plays a whole game exactly.
-class UnderwaterGame : public ArenaGame {
+class UnderwaterGame : public tavimora::ArenaGame {
     Q_OBJECT
     QML_ELEMENT
 
@@ -139,7 +139,7 @@ class UnderwaterGame : public ArenaGame {
     Q_PROPERTY(QString nextTargetToken READ nextTargetToken NOTIFY nextTargetChanged FINAL)
     Q_PROPERTY(QString nextTargetWord READ nextTargetWord NOTIFY nextTargetChanged FINAL)
     Q_PROPERTY(int nextTargetId READ nextTargetId NOTIFY nextTargetChanged FINAL)
-    Q_PROPERTY(SeaAnimalListModel *animals READ animals CONSTANT FINAL)
+    Q_PROPERTY(tavimora::SeaAnimalListModel *animals READ animals CONSTANT FINAL)
 
 public:
     static constexpr double kExitX = -130;       // centre this far left of the arena: gone
