@@ -196,6 +196,8 @@ TEST(UnderwaterUi, SkippingEveryAnimalEndsTheGameAndSettingsReturnsToTheMenu)
     EXPECT_EQ(textOf(app, "seaResultTitle"), QStringLiteral("Game Over!"));
     EXPECT_EQ(textOf(app, "seaResultMissedValue"), QStringLiteral("5"));
     EXPECT_EQ(textOf(app, "seaResultMistakesValue"), QStringLiteral("0"));
+    // The best line comes from the progress store's worker; the picture shows it.
+    EXPECT_EVENTUALLY(shown(app, "bestLine"));
     app.screenshot(QStringLiteral("underwater_result_1400_light"));
     setTheme(app, "dark");
     app.screenshot(QStringLiteral("underwater_result_1400_dark"));
