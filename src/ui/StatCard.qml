@@ -29,6 +29,9 @@ Rectangle {
     // Dict and Fruit cards lay their texts out across the card, less 16 px a side.
     readonly property bool spread: look === StatCard.Dict || look === StatCard.Fruit
     readonly property bool showHearts: look === StatCard.Fruit && hearts >= 0
+    // Race texts are placed by their own width, unaligned: centred in a box
+    // rounded up to whole pixels, a text would move by a fraction of one.
+    readonly property int textAlignment: look === StatCard.Race ? Text.AlignLeft : Text.AlignHCenter
 
     implicitWidth: plain ? Math.max(labelText.implicitWidth, valueText.implicitWidth) + 32 : 0
     implicitHeight: plain ? labelText.implicitHeight + 4 + valueText.implicitHeight + 28 : column.implicitHeight + 28
@@ -55,7 +58,7 @@ Rectangle {
             id: labelText
             anchors.horizontalCenter: card.spread ? undefined : parent.horizontalCenter
             width: card.spread ? parent.width : implicitWidth
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: card.textAlignment
             text: card.label.toUpperCase()
             elide: card.look === StatCard.Fruit ? Text.ElideRight : Text.ElideNone
             font.family: card.plain ? Theme.uiFont : Theme.karenFont
@@ -64,6 +67,7 @@ Rectangle {
             font.letterSpacing: 0.66
             color: Theme.textMuted
             Accessible.ignored: card.plain
+            Accessible.name: text
         }
         Text {
             id: valueText
@@ -71,7 +75,7 @@ Rectangle {
             visible: !card.showHearts
             anchors.horizontalCenter: card.spread ? undefined : parent.horizontalCenter
             width: card.spread ? parent.width : implicitWidth
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: card.textAlignment
             text: card.value
             elide: card.look === StatCard.Fruit ? Text.ElideRight : Text.ElideNone
             font.family: card.plain ? Theme.uiFont : Theme.karenFont
@@ -83,6 +87,7 @@ Rectangle {
             verticalAlignment: card.look === StatCard.Fruit ? Text.AlignVCenter : Text.AlignTop
             color: card.valueColor
             Accessible.ignored: card.plain
+            Accessible.name: text
         }
         Row {
             visible: card.showHearts

@@ -1,5 +1,4 @@
 import QtQuick
-import Tavimora.Keyboard
 import Tavimora.Games.Car
 import Tavimora.Progress
 import Tavimora.Ui
@@ -7,15 +6,31 @@ import Tavimora.Ui
 // The racing car game: pick a difficulty, count down, race the computer's car
 // by typing, and read the result. The CarGame model decides everything; this
 // file lays it out.
-Item {
+GameScreenFrame {
     id: screen
-    signal navigate(string route)
+    title: "Racing Car Typing"
+    model: raceGame
 
-    readonly property Window window: Window.window
-    readonly property real windowWidth: window ? window.width : width
     // Layout switches: "from 640 px wide" and "at most 640 px wide".
     readonly property bool narrow: windowWidth < 640
     readonly property bool small: windowWidth <= 640
+
+    bodyTopPadding: small ? 12 : 24
+    bodySidePadding: small ? 12 : 28
+    bodyBottomPadding: small ? 12 : 32
+
+    topBarContent: [
+        Text {
+            visible: screen.windowWidth >= 640
+            text: "Type faster than the AI car"
+            font.family: Theme.uiFont
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            color: Theme.textMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    ]
 
     CarGame {
         id: raceGame
@@ -23,59 +38,19 @@ Item {
         onRoundFinished: round => roundProgress.record(round)
     }
     RoundProgress { id: roundProgress }
-    Component.onCompleted: KeyRouter.handler = raceGame
 
     function startRace() {
         roundProgress.forget();
         raceGame.startRace();
     }
 
-    Item {
-        id: frame
+    Loader {
+        id: view
+        objectName: "raceView"
         anchors.fill: parent
-        ScreenFadeIn { target: frame; duration: 300 }
-
-        PageTopBar {
-            id: topBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            backLabel: "Games"
-            title: "Racing Car Typing"
-            onBack: screen.navigate("/game")
-
-            Text {
-                visible: screen.windowWidth >= 640
-                text: "Type faster than the AI car"
-                font.family: Theme.uiFont
-                font.pixelSize: 14
-                font.weight: Font.Medium
-                color: Theme.textMuted
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
-
-        Item {
-            id: body
-            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-            clip: true
-
-            Item {
-                id: content
-                x: screen.small ? 12 : 28
-                y: screen.small ? 12 : 24
-                width: body.width - 2 * x
-                height: body.height - y - (screen.small ? 12 : 32)
-
-                Loader {
-                    id: view
-                    objectName: "raceView"
-                    anchors.fill: parent
-                    sourceComponent: raceGame.state === CarGame.Menu ? menuView
-                                   : raceGame.state === CarGame.Countdown ? countdownView
-                                   : raceGame.state === CarGame.Playing ? raceView : resultView
-                }
-            }
-        }
+        sourceComponent: raceGame.state === CarGame.Menu ? menuView
+                       : raceGame.state === CarGame.Countdown ? countdownView
+                       : raceGame.state === CarGame.Playing ? raceView : resultView
     }
 
     Component {
@@ -91,7 +66,7 @@ Item {
     Component {
         id: countdownView
         CarCountdownPanel {
-            height: Math.max(400, content.height)
+            height: Math.max(400, screen.bodyItem.height)
             game: raceGame
             narrow: screen.narrow
         }

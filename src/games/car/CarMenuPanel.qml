@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Tavimora.Games.Car
 import Tavimora.Ui
 
@@ -39,16 +40,17 @@ Column {
                     spacing: 8
                     Repeater {
                         model: menu.game.difficulties
-                        CarDifficultyButton {
+                        ChoiceButton {
                             required property var modelData
                             required property int index
                             objectName: "difficulty_" + modelData.key
+                            look: ChoiceButton.Tile
                             width: (buttons.width - (buttons.columns - 1) * buttons.spacing) / buttons.columns
                             emoji: modelData.emoji
-                            label: modelData.label
-                            hue: modelData.color
+                            text: modelData.label
+                            hue: CarPalette.difficultyHue(modelData.color)
                             selected: index === menu.game.difficultyIndex
-                            onActivated: menu.game.selectDifficulty(index)
+                            onClicked: menu.game.selectDifficulty(index)
                         }
                     }
                 }
@@ -168,12 +170,43 @@ Column {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        CarStartButton {
+        GameButton {
+            id: startButton
             objectName: "startRaceButton"
+            variant: GameButton.Start
+            look: GameButton.Race
             width: parent.width
             height: implicitHeight
-            narrow: menu.narrow
-            onActivated: menu.startRequested()
+            compact: menu.narrow
+            text: "Start Race"
+            leading: Row {
+                spacing: 10
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\u2B50"
+                    font.family: Theme.emojiFont
+                    font.pixelSize: startButton.textSize
+                }
+                Shape {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 16
+                    ShapePath {
+                        strokeColor: "transparent"
+                        fillColor: CarPalette.startInk
+                        startX: 1; startY: 1
+                        PathLine { x: 13; y: 8 }
+                        PathLine { x: 1; y: 15 }
+                        PathLine { x: 1; y: 1 }
+                    }
+                }
+            }
+            trailing: Text {
+                text: "\uD83C\uDFC1"
+                font.family: Theme.emojiFont
+                font.pixelSize: startButton.textSize
+            }
+            onClicked: menu.startRequested()
         }
     }
 }

@@ -155,22 +155,26 @@ Item {
                     width: parent.width
                     spacing: 12
                     readonly property real cardWidth: (width - 3 * spacing) / 4
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultScore"
                         width: stats.cardWidth
                         label: "Score"; value: panel.game.score; valueColor: Theme.brand600
                     }
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultStreak"
                         width: stats.cardWidth
                         label: "Streak"; value: panel.game.bestStreak + "x"
                     }
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultCorrect"
                         width: stats.cardWidth
                         label: "Correct"; value: panel.game.correctKeys; valueColor: Theme.green
                     }
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultErrors"
                         width: stats.cardWidth
                         label: "Errors"; value: panel.game.errors; valueColor: Theme.red
@@ -180,19 +184,20 @@ Item {
                 Row {
                     width: parent.width
                     spacing: 12
-                    CarButton {
+                    GameButton {
                         objectName: "raceAgainButton"
+                        look: GameButton.Race
                         width: (parent.width - parent.spacing) / 2
                         text: "Race Again"
-                        primary: true
-                        onActivated: panel.raceAgain()
+                        onClicked: panel.raceAgain()
                     }
-                    CarButton {
+                    GameButton {
                         objectName: "changeDifficultyButton"
+                        look: GameButton.Race
+                        variant: GameButton.Secondary
                         width: (parent.width - parent.spacing) / 2
                         text: "Change Difficulty"
-                        primary: false
-                        onActivated: panel.game.changeDifficulty()
+                        onClicked: panel.game.changeDifficulty()
                     }
                 }
             }

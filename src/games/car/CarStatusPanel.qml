@@ -53,22 +53,15 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
+        TimeBar {
             width: parent.width
             height: 6
-            radius: 3
-            color: Theme.surface100
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Time left"
-            Rectangle {
-                objectName: "timeBarFill"
-                height: parent.height
-                radius: 3
-                width: parent.width * panel.game.timeBarPercent / 100
-                color: panel.game.timeLevel === CarGame.Plenty ? CarPalette.timePlenty
-                     : panel.game.timeLevel === CarGame.Low ? CarPalette.timeLow : CarPalette.timeCritical
-                Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
-            }
+            percent: panel.game.timeBarPercent
+            level: panel.game.timeLevel
+            normalColor: CarPalette.timeNormal
+            lowColor: CarPalette.timeLow
+            criticalColor: CarPalette.timeCritical
+            trackColor: Theme.surface100
         }
     }
 }
