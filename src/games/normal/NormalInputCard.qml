@@ -50,20 +50,30 @@ SharedCard {
                 anchors.right: parent.right
                 y: inputCard.from640 ? (parent.height - height) / 2 : label.height + 6
                 spacing: 6
-                NormalSmallButton {
+                // A click leaves the focus in the typing box.
+                GameButton {
                     objectName: "copyButton"
-                    label: "Copy"
-                    icon: "copy"
-                    wide: inputCard.from640
-                    onActivated: inputCard.game.copyTyped()
+                    variant: GameButton.Small
+                    look: GameButton.Normal
+                    compact: !inputCard.from640
+                    text: "Copy"
+                    leading: NormalIcon { kind: "copy"; size: 13; color: Theme.textSurface500 }
+                    onClicked: inputCard.game.copyTyped()
                 }
-                NormalSmallButton {
+                GameButton {
+                    id: clearButton
                     objectName: "clearButton"
-                    label: "Clear"
-                    icon: "cross"
+                    variant: GameButton.Small
+                    look: GameButton.Normal
                     danger: true
-                    wide: inputCard.from640
-                    onActivated: inputCard.game.clearTyped()
+                    compact: !inputCard.from640
+                    text: "Clear"
+                    leading: NormalIcon {
+                        kind: "cross"
+                        size: 13
+                        color: clearButton.pointed ? NormalPalette.danger : Theme.textSurface500
+                    }
+                    onClicked: inputCard.game.clearTyped()
                 }
             }
         }

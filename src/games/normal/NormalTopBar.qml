@@ -93,21 +93,58 @@ Rectangle {
                     widestValue: "00"
                     valueColor: Theme.textSurface900
                 }
-                NormalActionButton {
+                // Any click starts a round.
+                GameButton {
                     objectName: "actionButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    look: topBar.running ? "running" : topBar.finished ? "finished" : "idle"
-                    onActivated: topBar.startRequested()
+                    look: GameButton.Normal
+                    variant: topBar.finished ? GameButton.Success : GameButton.Primary
+                    text: topBar.running ? "Running..." : topBar.finished ? "Play Again" : "Start Game"
+                    leading: Item {
+                        width: 16
+                        height: 16
+                        NormalIcon {
+                            anchors.centerIn: parent
+                            visible: !topBar.running && !topBar.finished
+                            kind: "play"
+                            filled: true
+                            size: 16
+                            color: NormalPalette.inkOnAccent
+                        }
+                        Rectangle {
+                            id: runningDot
+                            anchors.centerIn: parent
+                            visible: topBar.running
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: NormalPalette.inkOnAccent
+                        }
+                        NormalPulse { target: runningDot }
+                        NormalIcon {
+                            anchors.centerIn: parent
+                            visible: topBar.finished
+                            kind: "replay"
+                            size: 16
+                            color: NormalPalette.inkOnAccent
+                        }
+                    }
+                    onClicked: topBar.startRequested()
                 }
             }
         }
 
-        NormalTimeBar {
+        TimeBar {
             objectName: "timeBar"
             width: parent.width
             height: 6
             percent: topBar.game.timeBarPercent
             level: topBar.game.timeLevel
+            hideEmpty: true
+            normalColor: NormalPalette.timeNormal
+            lowColor: NormalPalette.timeLow
+            criticalColor: NormalPalette.timeCritical
+            Accessible.name: "Time left " + percent + "%"
         }
     }
 }
