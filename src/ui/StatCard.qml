@@ -66,8 +66,9 @@ Rectangle {
             font.weight: Font.DemiBold
             font.letterSpacing: 0.66
             color: Theme.textMuted
-            Accessible.ignored: card.plain
+            // The game looks read each text out, as a plain text would be.
             Accessible.name: text
+            Accessible.ignored: card.plain
         }
         Text {
             id: valueText
@@ -86,8 +87,8 @@ Rectangle {
             lineHeight: card.plain ? 24 : (card.look === StatCard.Fruit ? 30 : 1)
             verticalAlignment: card.look === StatCard.Fruit ? Text.AlignVCenter : Text.AlignTop
             color: card.valueColor
-            Accessible.ignored: card.plain
             Accessible.name: text
+            Accessible.ignored: card.plain
         }
         Row {
             visible: card.showHearts

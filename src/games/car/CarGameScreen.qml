@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Car
 import Tavimora.Progress
@@ -44,45 +45,43 @@ GameScreenFrame {
         raceGame.startRace();
     }
 
-    Loader {
-        id: view
-        objectName: "raceView"
-        anchors.fill: parent
-        sourceComponent: raceGame.state === CarGame.Menu ? menuView
-                       : raceGame.state === CarGame.Countdown ? countdownView
-                       : raceGame.state === CarGame.Playing ? raceView : resultView
-    }
-
-    Component {
-        id: menuView
+    // One panel at a time, made afresh as the race enters its state and
+    // destroyed as it leaves it: a Repeater of one or none, since a Loader
+    // cannot make the components of a file whose components are bound.
+    Repeater {
+        model: raceGame.state === CarGame.Menu ? 1 : 0
         CarMenuPanel {
             objectName: "raceMenu"
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             narrow: screen.narrow
             onStartRequested: screen.startRace()
         }
     }
-
-    Component {
-        id: countdownView
+    Repeater {
+        model: raceGame.state === CarGame.Countdown ? 1 : 0
         CarCountdownPanel {
-            height: Math.max(400, screen.bodyItem.height)
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             narrow: screen.narrow
         }
     }
-
-    Component {
-        id: raceView
+    Repeater {
+        model: raceGame.state === CarGame.Playing ? 1 : 0
         CarRacePanel {
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             narrow: screen.narrow
         }
     }
-
-    Component {
-        id: resultView
+    Repeater {
+        model: raceGame.state === CarGame.Finished ? 1 : 0
         CarResultPanel {
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             bestLine: roundProgress.bestLine
             onRaceAgain: screen.startRace()

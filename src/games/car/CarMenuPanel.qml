@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Tavimora.Games.Car
 import Tavimora.Ui
 
@@ -120,6 +120,7 @@ Column {
                         "Correct keys move your car. Streak gives bonus speed.",
                         "Wrong keys lose progress. `Esc` skips to next word."]
                 Row {
+                    id: step
                     required property string modelData
                     required property int index
                     width: (steps.width - (steps.columns - 1) * steps.spacing) / steps.columns
@@ -134,7 +135,7 @@ Column {
                         }
                         Text {
                             anchors.centerIn: parent
-                            text: index + 1
+                            text: step.index + 1
                             font.family: Theme.karenFont
                             font.pixelSize: 11
                             font.weight: Font.ExtraBold
@@ -145,68 +146,21 @@ Column {
                         width: parent.width - 36
                         anchors.verticalCenter: parent.verticalCenter
                         wrapMode: Text.WordWrap
-                        text: modelData
+                        text: step.modelData
                         font.family: Theme.karenFont
                         font.pixelSize: 12
                         color: Theme.surface600
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: (index + 1) + ". " + modelData
+                        Accessible.name: (step.index + 1) + ". " + step.modelData
                     }
                 }
             }
         }
     }
 
-    Column {
+    CarMenuStart {
         width: parent.width
-        spacing: 8
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tap Start and beat the robot car!"
-            font.family: Theme.karenFont
-            font.pixelSize: 12
-            font.bold: true
-            color: Theme.brandDeep
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        GameButton {
-            id: startButton
-            objectName: "startRaceButton"
-            variant: GameButton.Start
-            look: GameButton.Race
-            width: parent.width
-            height: implicitHeight
-            compact: menu.narrow
-            text: "Start Race"
-            leading: Row {
-                spacing: 10
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "\u2B50"
-                    font.family: Theme.emojiFont
-                    font.pixelSize: startButton.textSize
-                }
-                Shape {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 14
-                    height: 16
-                    ShapePath {
-                        strokeColor: "transparent"
-                        fillColor: CarPalette.startInk
-                        startX: 1; startY: 1
-                        PathLine { x: 13; y: 8 }
-                        PathLine { x: 1; y: 15 }
-                        PathLine { x: 1; y: 1 }
-                    }
-                }
-            }
-            trailing: Text {
-                text: "\uD83C\uDFC1"
-                font.family: Theme.emojiFont
-                font.pixelSize: startButton.textSize
-            }
-            onClicked: menu.startRequested()
-        }
+        narrow: menu.narrow
+        onStartRequested: menu.startRequested()
     }
 }

@@ -57,7 +57,7 @@ SharedCard {
                     look: GameButton.Normal
                     compact: !inputCard.from640
                     text: "Copy"
-                    leading: NormalIcon { kind: "copy"; size: 13; color: Theme.textSurface500 }
+                    leading: copyIcon
                     onClicked: inputCard.game.copyTyped()
                 }
                 GameButton {
@@ -68,11 +68,8 @@ SharedCard {
                     danger: true
                     compact: !inputCard.from640
                     text: "Clear"
-                    leading: NormalIcon {
-                        kind: "cross"
-                        size: 13
-                        color: clearButton.pointed ? NormalPalette.danger : Theme.textSurface500
-                    }
+                    // Red with its words under the pointer.
+                    leading: clearButton.pointed ? hotCross : cross
                     onClicked: inputCard.game.clearTyped()
                 }
             }
@@ -113,4 +110,9 @@ SharedCard {
             }
         }
     }
+
+    // The small buttons' icons, in the colour of their words.
+    Component { id: copyIcon; NormalIcon { kind: "copy"; size: 13; color: Theme.textSurface500 } }
+    Component { id: cross; NormalIcon { kind: "cross"; size: 13; color: Theme.textSurface500 } }
+    Component { id: hotCross; NormalIcon { kind: "cross"; size: 13; color: NormalPalette.danger } }
 }

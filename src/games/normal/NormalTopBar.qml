@@ -100,35 +100,7 @@ Rectangle {
                     look: GameButton.Normal
                     variant: topBar.finished ? GameButton.Success : GameButton.Primary
                     text: topBar.running ? "Running..." : topBar.finished ? "Play Again" : "Start Game"
-                    leading: Item {
-                        width: 16
-                        height: 16
-                        NormalIcon {
-                            anchors.centerIn: parent
-                            visible: !topBar.running && !topBar.finished
-                            kind: "play"
-                            filled: true
-                            size: 16
-                            color: NormalPalette.inkOnAccent
-                        }
-                        Rectangle {
-                            id: runningDot
-                            anchors.centerIn: parent
-                            visible: topBar.running
-                            width: 8
-                            height: 8
-                            radius: 4
-                            color: NormalPalette.inkOnAccent
-                        }
-                        NormalPulse { target: runningDot }
-                        NormalIcon {
-                            anchors.centerIn: parent
-                            visible: topBar.finished
-                            kind: "replay"
-                            size: 16
-                            color: NormalPalette.inkOnAccent
-                        }
-                    }
+                    leading: topBar.running ? runningMark : topBar.finished ? replayIcon : playIcon
                     onClicked: topBar.startRequested()
                 }
             }
@@ -147,4 +119,24 @@ Rectangle {
             Accessible.name: "Time left " + percent + "%"
         }
     }
+
+    // The round button's icon: a play mark, a pulsing dot while the round
+    // runs, a replay arrow once it is over.
+    Component { id: playIcon; IconBox { NormalIcon { anchors.centerIn: parent; kind: "play"; filled: true; size: 16; color: NormalPalette.inkOnAccent } } }
+    Component {
+        id: runningMark
+        IconBox {
+            Rectangle {
+                id: runningDot
+                anchors.centerIn: parent
+                width: 8
+                height: 8
+                radius: 4
+                color: NormalPalette.inkOnAccent
+            }
+            NormalPulse { target: runningDot }
+        }
+    }
+    Component { id: replayIcon; IconBox { NormalIcon { anchors.centerIn: parent; kind: "replay"; size: 16; color: NormalPalette.inkOnAccent } } }
+    component IconBox: Item { width: 16; height: 16 }
 }
