@@ -6,13 +6,19 @@
 # the two programs taking turns so that a busy moment of this shared machine falls on
 # both. The ratios are the figures to read; the absolute times move with the load.
 #
-#   bench/peers.sh [ROUNDS]     (build first: cmake --build build --target
-#                                tavimora-typing-tutor peers_probe)
+#   bench/peers.sh [ROUNDS] [PROGRAM...]   (build first: cmake --build build --target
+#                                           tavimora-typing-tutor peers_probe floor_probe)
+#
+# Each further PROGRAM (a command line, split at spaces) is started in the same rounds
+# and measured as ours is, e.g. the bare Qt Quick window that shows the stack's floor:
+#   bench/peers.sh 7 build/bench/floor_probe "build/bench/floor_probe --modules"
 #
 # tipp10 is installed here, for this measurement only; the program never depends on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-7}
+shift $(( $# > 0 ? 1 : 0 ))
+extras=("$@")
 # TAVIMORA_PROGRAM measures another build of the program, e.g. a copy kept from before a change.
 ours=${TAVIMORA_PROGRAM:-build/src/shell/tavimora-typing-tutor}
 probe=build/bench/peers_probe
@@ -29,7 +35,7 @@ if [ -z "${PEERS_INSIDE_X:-}" ]; then
   fi
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
   chmod 700 "$XDG_RUNTIME_DIR"
-  PEERS_INSIDE_X=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$rounds"
+  PEERS_INSIDE_X=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$rounds" "${extras[@]}"
 fi
 
 scratch=$(mktemp -d)
@@ -54,25 +60,31 @@ fresh_home() {
 }
 
 # One start: "map_ms frame_ms rss_kb dirty_kb".
-start_once() { # NAME
+start_once() { # ours | peer | extraN
   local home
   home=$(fresh_home)
-  if [ "$1" = ours ]; then
+  if [ "$1" != peer ]; then
+    local cmd=$ours
+    [ "$1" = ours ] || cmd=${extras[${1#extra}]}
+    # shellcheck disable=SC2086 # an extra program is a command line with its arguments
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
       QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true \
-      "$probe" --frame "$ours"
+      "$probe" --frame $cmd
   else
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data "$probe" "$peer"
   fi
 }
 
 # One start of each, unmeasured, so that both read from a warm file cache.
-start_once ours > /dev/null
-start_once peer > /dev/null
+who_all=(ours peer)
+for ((e = 0; e < ${#extras[@]}; ++e)); do who_all+=("extra$e"); done
+for who in "${who_all[@]}"; do
+  start_once "$who" > /dev/null
+  : > "$scratch/$who"
+done
 
-: > "$scratch/ours" ; : > "$scratch/peer"
 for ((i = 1; i <= rounds; ++i)); do
-  for who in ours peer; do
+  for who in "${who_all[@]}"; do
     line=$(start_once "$who") || { echo "round $i: $who failed" >&2; exit 1; }
     echo "$line" >> "$scratch/$who"
     echo "round $i $who: $line" >&2
@@ -100,3 +112,19 @@ awk -v om="$o_map" -v of="$o_frame" -v orss="$o_rss" -v od="$o_dirty" \
   printf "| %-32s | %6.1f MiB | %6.1f MiB | %12.2f x | <= 1.3 |\n", "resident (Rss), 3 s after map", orss / 1024, prss / 1024, orss / prss
   printf "| %-32s | %6.1f MiB | %6.1f MiB | %12.2f x | <= 2.0 |\n", "Private_Dirty, 3 s after map", od / 1024, pd / 1024, od / pd
 }'
+
+((${#extras[@]})) || exit 0
+echo
+echo "Beside the peer, measured in the same rounds (ratio to tipp10's mapping for the times):"
+echo
+printf '| %-36s | %15s | %15s | %17s | %17s |\n' "Program" "to window" "first frame" "Rss" "Private_Dirty"
+printf '|%s|%s|%s|%s|%s|\n' "--------------------------------------" "-----------------" "-----------------" "-------------------" "-------------------"
+row() { # LABEL FILE
+  awk -v label="$1" -v m="$(median "$2" 1)" -v f="$(median "$2" 2)" -v r="$(median "$2" 3)" -v d="$(median "$2" 4)" \
+      -v pm="$p_map" -v prss="$p_rss" -v pd="$p_dirty" 'BEGIN {
+    printf "| %-36s | %5.0f ms %4.2f x | %5.0f ms %4.2f x | %5.1f MiB %4.2f x | %5.1f MiB %4.2f x |\n",
+      label, m, m / pm, f, f / pm, r / 1024, r / prss, d / 1024, d / pd
+  }'
+}
+row "Tavimora" "$scratch/ours"
+for ((e = 0; e < ${#extras[@]}; ++e)); do row "${extras[$e]}" "$scratch/extra$e"; done

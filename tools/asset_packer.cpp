@@ -1,9 +1,11 @@
 // Packs files into a C++ table of Brotli-compressed entries for the asset store.
 //
-//   asset_packer OUTPUT.cpp ROOT FILE...
+//   asset_packer OUTPUT.cpp ROOT [--store SUFFIX]... FILE...
 //
 // Each FILE (a path under ROOT) becomes the entry keyed "/" + its path relative to
-// ROOT. Entries are written sorted by key so the output is reproducible.
+// ROOT. Entries are written sorted by key so the output is reproducible. Files whose
+// name ends with a --store SUFFIX are stored uncompressed, for readers that use the
+// bytes where they lie.
 
 #include <brotli/encode.h>
 
@@ -24,6 +26,7 @@ struct Packed {
     std::string key;
     std::vector<unsigned char> data;
     std::size_t originalSize;
+    bool stored;
 };
 
 bool readFile(const fs::path &path, std::vector<unsigned char> &out)
@@ -58,14 +61,27 @@ std::string cEscape(const std::string &s)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::cerr << "usage: asset_packer OUTPUT.cpp ROOT FILE...\n";
+        std::cerr << "usage: asset_packer OUTPUT.cpp ROOT [--store SUFFIX]... FILE...\n";
         return 2;
     }
     const fs::path output = argv[1];
     const fs::path root = fs::weakly_canonical(argv[2]);
 
+    std::vector<std::string> storedSuffixes;
+    int first = 3;
+    while (first + 1 < argc && std::string(argv[first]) == "--store") {
+        storedSuffixes.emplace_back(argv[first + 1]);
+        first += 2;
+    }
+    const auto isStored = [&](const fs::path &file) {
+        const std::string name = file.filename().string();
+        return std::any_of(storedSuffixes.begin(), storedSuffixes.end(), [&](const std::string &suffix) {
+            return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        });
+    };
+
     std::vector<Packed> packed;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         const fs::path file = fs::weakly_canonical(argv[i]);
         const fs::path rel = file.lexically_relative(root);
         if (rel.empty() || *rel.begin() == "..") {
@@ -77,6 +93,12 @@ int main(int argc, char **argv)
             std::cerr << "asset_packer: cannot read " << file << "\n";
             return 1;
         }
+        const std::string key = "/" + rel.generic_string();
+        if (isStored(file)) {
+            const std::size_t size = raw.size();
+            packed.push_back({key, std::move(raw), size, true});
+            continue;
+        }
         std::size_t outSize = BrotliEncoderMaxCompressedSize(raw.size());
         if (outSize == 0)
             outSize = raw.size() + 1024;
@@ -87,7 +109,7 @@ int main(int argc, char **argv)
             return 1;
         }
         out.resize(outSize);
-        packed.push_back({"/" + rel.generic_string(), std::move(out), raw.size()});
+        packed.push_back({key, std::move(out), raw.size(), false});
     }
     std::sort(packed.begin(), packed.end(), [](const Packed &a, const Packed &b) { return a.key < b.key; });
 
@@ -108,7 +130,7 @@ int main(int argc, char **argv)
         out << "} // namespace\n\nextern const tavimora::AssetEntry kTavimoraAssets[] = {\n";
         for (std::size_t i = 0; i < packed.size(); ++i) {
             out << "    {\"" << cEscape(packed[i].key) << "\", kData" << i << ", sizeof kData" << i << ", "
-                << packed[i].originalSize << "u},\n";
+                << packed[i].originalSize << "u" << (packed[i].stored ? ", true" : "") << "},\n";
         }
         if (packed.empty())
             out << "    {nullptr, nullptr, 0, 0},\n";

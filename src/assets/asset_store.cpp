@@ -111,12 +111,33 @@ bool AssetStore::contains(const QString &key) const
 
 AssetRead AssetStore::read(const QString &key) const
 {
+    return readEntry(key, false);
+}
+
+AssetRead AssetStore::readInPlace(const QString &key) const
+{
+    return readEntry(key, true);
+}
+
+AssetRead AssetStore::readEntry(const QString &key, bool inPlace) const
+{
     auto it = index_.find(key.toStdString());
     if (it == index_.end())
         return {false, {}, QStringLiteral("asset not found: %1").arg(key)};
     const AssetEntry &e = entries_[it->second];
     if (!e.data && e.size > 0)
         return {false, {}, QStringLiteral("asset %1 has no data").arg(key)};
+    if (e.stored) {
+        if (e.size != e.originalSize)
+            return {false, {},
+                    QStringLiteral("asset %1 is corrupt: it is stored as %2 bytes, expected %3")
+                        .arg(key)
+                        .arg(e.size)
+                        .arg(e.originalSize)};
+        const auto *bytes = reinterpret_cast<const char *>(e.data);
+        return {true, inPlace ? QByteArray::fromRawData(bytes, qsizetype(e.size)) : QByteArray(bytes, qsizetype(e.size)),
+                {}};
+    }
 
     // One extra byte of room lets a stream that decodes to more than the table
     // says show up as an error instead of being cut silently.
@@ -231,6 +252,9 @@ QString AssetStore::validate() const
             return QStringLiteral("asset key %1 appears twice").arg(QString::fromUtf8(e.key));
         if (!e.data && e.size > 0)
             return QStringLiteral("asset %1 has no data").arg(QString::fromUtf8(e.key));
+        if (e.stored && e.size != e.originalSize)
+            return QStringLiteral("asset %1 is stored with a size that disagrees with the table")
+                .arg(QString::fromUtf8(e.key));
     }
     return {};
 }

@@ -11,11 +11,14 @@ namespace tavimora {
 
 // One entry of the table that tools/asset_packer generates: the asset key (a path
 // beginning with "/"), its Brotli-compressed bytes and its size once decompressed.
+// A stored entry holds the file's own bytes, uncompressed (size == originalSize):
+// the packer stores those that are used where they lie (see readInPlace).
 struct AssetEntry {
     const char *key;
     const unsigned char *data;
     std::size_t size;
     std::size_t originalSize;
+    bool stored = false;
 };
 
 struct AssetRead {
@@ -50,6 +53,11 @@ public:
     // truncated entry, or a size that disagrees with the table fails with an
     // error text; partial data is never returned.
     AssetRead read(const QString &key) const;
+    // As read(), but a stored entry's bytes are not copied: the result points into
+    // the table, so it is valid only as long as the table. For a reader that keeps
+    // the bytes for the program's life (the font database), the table's pages stay
+    // clean and shared with the program file instead of becoming private heap.
+    AssetRead readInPlace(const QString &key) const;
 
     // Serves one request path with the fallbacks ".html", "/index.html" and
     // "index.html".
@@ -69,6 +77,8 @@ public:
     static QString contentType(const QString &path, const QByteArray &bytes);
 
 private:
+    AssetRead readEntry(const QString &key, bool inPlace) const;
+
     const AssetEntry *entries_ = nullptr;
     std::size_t count_ = 0;
     std::unordered_map<std::string, std::size_t> index_;

@@ -14,9 +14,9 @@ Item {
     implicitHeight: size
     Accessible.ignored: true
 
+    // Each stroke is drawn in the icon's colour when it belongs to its name.
+    // (Inline components see no ids of this file: each use sets its width.)
     component Stroke: ShapePath {
-        strokeColor: icon.color
-        strokeWidth: icon.strokeWidth
         fillColor: "transparent"
         capStyle: ShapePath.RoundCap
         joinStyle: ShapePath.RoundJoin
@@ -31,6 +31,7 @@ Item {
 
         // Left chevron.
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "chevronLeft" ? icon.color : "transparent"
             startX: 10; startY: 3.5
             PathLine { x: 5.5; y: 8 }
@@ -38,6 +39,7 @@ Item {
         }
         // Right chevron.
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "chevronRight" ? icon.color : "transparent"
             startX: 6; startY: 3.5
             PathLine { x: 10.5; y: 8 }
@@ -45,6 +47,7 @@ Item {
         }
         // Crossing arrows: two paths that swap sides, each ending in a head.
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "shuffle" ? icon.color : "transparent"
             startX: 2; startY: 4.5
             PathLine { x: 5; y: 4.5 }
@@ -52,6 +55,7 @@ Item {
             PathLine { x: 14; y: 11.5 }
         }
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "shuffle" ? icon.color : "transparent"
             startX: 2; startY: 11.5
             PathLine { x: 5; y: 11.5 }
@@ -59,12 +63,14 @@ Item {
             PathLine { x: 14; y: 4.5 }
         }
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "shuffle" ? icon.color : "transparent"
             startX: 12; startY: 2.5
             PathLine { x: 14; y: 4.5 }
             PathLine { x: 12; y: 6.5 }
         }
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "shuffle" ? icon.color : "transparent"
             startX: 12; startY: 9.5
             PathLine { x: 14; y: 11.5 }
@@ -72,22 +78,26 @@ Item {
         }
         // Circular arrows.
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "retry" ? icon.color : "transparent"
             startX: 13.5; startY: 6
             PathArc { x: 3; y: 6.5; radiusX: 6; radiusY: 6; direction: PathArc.Counterclockwise }
         }
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "retry" ? icon.color : "transparent"
             startX: 13.8; startY: 2
             PathLine { x: 13.8; y: 6.2 }
             PathLine { x: 9.6; y: 6.2 }
         }
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "retry" ? icon.color : "transparent"
             startX: 2.5; startY: 10
             PathArc { x: 13; y: 9.5; radiusX: 6; radiusY: 6; direction: PathArc.Counterclockwise }
         }
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "retry" ? icon.color : "transparent"
             startX: 2.2; startY: 14
             PathLine { x: 2.2; y: 9.8 }
@@ -95,12 +105,14 @@ Item {
         }
         // Clock: a circle and two hands.
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "clock" ? icon.color : "transparent"
             startX: 8; startY: 2
             PathArc { x: 8; y: 14; radiusX: 6; radiusY: 6 }
             PathArc { x: 8; y: 2; radiusX: 6; radiusY: 6 }
         }
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "clock" ? icon.color : "transparent"
             startX: 8; startY: 4.8
             PathLine { x: 8; y: 8 }
@@ -108,6 +120,7 @@ Item {
         }
         // Check mark.
         Stroke {
+            strokeWidth: icon.strokeWidth
             strokeColor: icon.name === "check" ? icon.color : "transparent"
             startX: 3; startY: 8.5
             PathLine { x: 6.5; y: 12 }

@@ -24,18 +24,10 @@ SharedCard {
     Accessible.name: "Target word " + card.practice.word
     Accessible.description: card.practice.placeDescription
 
-    transform: Translate { id: shake }
-    SequentialAnimation {
-        id: shakeAnimation
-        // 0, -6, +6, -4, 0 px at 0, 25, 50, 75 and 100 % of 0.3 s.
-        NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-        NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-        NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-        NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-    }
+    transform: WrongKeyShake { id: shake }
     Connections {
         target: card.practice
-        function onWrongKeyEntered() { shake.x = 0; shakeAnimation.restart(); }
+        function onWrongKeyEntered() { shake.start() }
     }
 
     Column {

@@ -42,6 +42,7 @@ Column {
             }
         }
         Rectangle {
+            id: prefixBadge
             objectName: "prefixBadge"
             width: prefixRow.implicitWidth + 16
             height: 24
@@ -54,7 +55,7 @@ Column {
                 id: prefixRow
                 anchors.centerIn: parent
                 spacing: 5
-                DictIcon { name: "check"; color: parent.parent.ink; size: 12; anchors.verticalCenter: parent.verticalCenter }
+                DictIcon { name: "check"; color: prefixBadge.ink; size: 12; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     objectName: "prefixText"
                     anchors.verticalCenter: parent.verticalCenter
@@ -62,7 +63,7 @@ Column {
                     font.family: Theme.uiFont
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: parent.parent.ink
+                    color: prefixBadge.ink
                 }
             }
         }

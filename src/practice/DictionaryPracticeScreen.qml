@@ -7,14 +7,25 @@ import Tavimora.Ui
 
 // The dictionary typing practice: type the dictionary's headwords one at a
 // time, stepping through them with Prev, Next and Random.
-Item {
+GameScreenFrame {
     id: screen
-    signal navigate(string route)
+    title: "Dictionary Typing"
+    backLabel: "Back"
+    backRoute: "/learn-typing"
+    model: practice
+    // The body runs to the window's edges; its column keeps the side margins.
+    bodyTopPadding: 8
+    bodySidePadding: 0
+    bodyBottomPadding: 0
 
-    readonly property Window window: Window.window
-    readonly property real windowWidth: window ? window.width : width
-    readonly property real windowHeight: window ? window.height : height
     readonly property bool wide: windowWidth >= 640
+
+    topBarContent: [
+        DictPracticeNavPanel {
+            visible: screen.wide
+            practice: practice
+        }
+    ]
 
     DictionaryPractice {
         id: practice
@@ -22,111 +33,91 @@ Item {
         windowHeight: screen.windowHeight
         onWordFinished: result => ProgressStore.recordWord(result)
     }
-    Component.onCompleted: KeyRouter.handler = practice
 
-    Item {
-        id: frame
+    Text {
+        objectName: "loadingText"
+        visible: practice.loading
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Math.max(300, parent.height)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: "Loading dictionary..."
+        font.family: Theme.uiFont
+        font.pixelSize: 16
+        font.weight: Font.Medium
+        color: Theme.surface400
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Flickable {
+        id: body
+        visible: !practice.loading
         anchors.fill: parent
-        ScreenFadeIn { target: frame; duration: 300 }
+        contentWidth: width
+        contentHeight: Math.max(height, column.height + 8)
+        QQC.ScrollBar.vertical: ThinScrollBar {}
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-        PageTopBar {
-            id: topBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            backLabel: "Back"
-            title: "Dictionary Typing"
-            onBack: screen.navigate("/learn-typing")
+        Column {
+            id: column
+            readonly property real sideMargin: screen.wide ? 28 : 12
+            // The body's height without its bottom margin: the card on top and
+            // the keyboard region under it share it.
+            readonly property real available: body.height - 8
+            x: sideMargin
+            width: body.width - 2 * sideMargin
+            spacing: 6
 
-            DictPracticeNavPanel {
-                visible: screen.wide
-                practice: practice
-            }
-        }
+            Item {
+                id: cardSlot
+                width: parent.width
+                height: practice.hasWord ? card.height : emptyBox.height
 
-        Text {
-            objectName: "loadingText"
-            visible: practice.loading
-            anchors { left: parent.left; right: parent.right; top: topBar.bottom; topMargin: 8 }
-            height: Math.max(300, frame.height - topBar.height - 8)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: "Loading dictionary..."
-            font.family: Theme.uiFont
-            font.pixelSize: 16
-            font.weight: Font.Medium
-            color: Theme.surface400
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-
-        Flickable {
-            id: body
-            visible: !practice.loading
-            anchors { left: parent.left; right: parent.right; top: topBar.bottom; topMargin: 8; bottom: parent.bottom }
-            contentWidth: width
-            contentHeight: Math.max(height, column.height + 8)
-            QQC.ScrollBar.vertical: ThinScrollBar {}
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-
-            Column {
-                id: column
-                readonly property real sideMargin: screen.wide ? 28 : 12
-                // The body's height without its bottom margin: the card on top and
-                // the keyboard region under it share it.
-                readonly property real available: body.height - 8
-                x: sideMargin
-                width: body.width - 2 * sideMargin
-                spacing: 6
-
-                Item {
-                    id: cardSlot
+                DictPracticeWordCard {
+                    id: card
+                    visible: practice.hasWord
                     width: parent.width
-                    height: practice.hasWord ? card.height : emptyBox.height
-
-                    DictPracticeWordCard {
-                        id: card
-                        visible: practice.hasWord
-                        width: parent.width
-                        practice: practice
-                        wide: screen.wide
-                    }
-
-                    DictPracticeEmptyState {
-                        id: emptyBox
-                        visible: !practice.hasWord
-                        width: parent.width
-                    }
+                    practice: practice
+                    wide: screen.wide
                 }
 
-                // The on-screen keyboard, in a centred frame the keyboard is scaled
-                // into from its top left corner. At least 170 px high, at most half
-                // the body, otherwise what the card leaves.
-                Item {
-                    id: keyboardRegion
-                    objectName: "keyboardRegion"
+                DictPracticeEmptyState {
+                    id: emptyBox
+                    visible: !practice.hasWord
                     width: parent.width
-                    height: Math.max(170, Math.min(column.available - cardSlot.height - column.spacing,
-                                                   column.available / 2))
-                    // The keyboard inside is the one node a screen reader hears.
-                    Accessible.ignored: true
+                }
+            }
 
-                    onWidthChanged: practice.updateKeyboardRegion(width, height)
-                    onHeightChanged: practice.updateKeyboardRegion(width, height)
-                    Component.onCompleted: practice.updateKeyboardRegion(width, height)
+            // The on-screen keyboard, in a centred frame the keyboard is scaled
+            // into from its top left corner. At least 170 px high, at most half
+            // the body, otherwise what the card leaves.
+            Item {
+                id: keyboardRegion
+                objectName: "keyboardRegion"
+                width: parent.width
+                height: Math.max(170, Math.min(column.available - cardSlot.height - column.spacing,
+                                               column.available / 2))
+                // The keyboard inside is the one node a screen reader hears.
+                Accessible.ignored: true
 
-                    Item {
-                        objectName: "keyboardFrame"
-                        anchors.centerIn: parent
-                        width: practice.keyboardFrameWidth
-                        height: practice.keyboardFrameHeight
-                        OnScreenKeyboard {
-                            objectName: "onScreenKeyboard"
-                            transformOrigin: Item.TopLeft
-                            scale: practice.keyboardScale
-                            currentUnit: practice.nextUnit
-                            dark: Theme.dark
-                            karenFontFamily: Theme.karenFont
-                        }
+                onWidthChanged: practice.updateKeyboardRegion(width, height)
+                onHeightChanged: practice.updateKeyboardRegion(width, height)
+                Component.onCompleted: practice.updateKeyboardRegion(width, height)
+
+                Item {
+                    objectName: "keyboardFrame"
+                    anchors.centerIn: parent
+                    width: practice.keyboardFrameWidth
+                    height: practice.keyboardFrameHeight
+                    OnScreenKeyboard {
+                        objectName: "onScreenKeyboard"
+                        transformOrigin: Item.TopLeft
+                        scale: practice.keyboardScale
+                        currentUnit: practice.nextUnit
+                        dark: Theme.dark
+                        karenFontFamily: Theme.karenFont
                     }
                 }
             }

@@ -37,18 +37,10 @@ Column {
             color: card.lesson.complete ? PracticePalette.doneTile : Theme.cardBg
             Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
-            transform: Translate { id: shake }
-            SequentialAnimation {
-                id: shakeAnimation
-                // 0, -6, +6, -4, 0 px at 0, 25, 50, 75 and 100 % of 0.3 s.
-                NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-                NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-                NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-                NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-            }
+            transform: WrongKeyShake { id: shake }
             Connections {
                 target: card.lesson
-                function onWrongKeyEntered() { shake.x = 0; shakeAnimation.restart(); }
+                function onWrongKeyEntered() { shake.start() }
             }
 
             Column {

@@ -1,18 +1,54 @@
 import QtQuick
-import QtQuick.Shapes
-import Tavimora.Keyboard
 import Tavimora.Practice
 import Tavimora.Progress
 import Tavimora.Ui
 
 // The lesson screen: pick a level and an exercise, type the text.
-Item {
+GameScreenFrame {
     id: screen
-    signal navigate(string route)
+    title: "Learn Typing"
+    backLabel: "Learn Back"
+    backRoute: "/learn-typing"
+    model: session
+    // The scrolling body keeps the page's margins inside itself.
+    bodyTopPadding: 0
+    bodySidePadding: 0
+    bodyBottomPadding: 0
 
-    readonly property Window window: Window.window
-    readonly property real windowWidth: window ? window.width : width
-    readonly property real windowHeight: window ? window.height : height
+    topBarContent: [
+        Row {
+            spacing: 12
+            ProgressBox {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: screen.windowWidth >= 640
+                percent: session.progressPercent
+                complete: session.complete
+            }
+            ModernSelect {
+                objectName: "levelSelect"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 160
+                accessibleName: "Difficulty Level"
+                model: session.levelLabels
+                currentIndex: session.levelIndex
+                onActivated: index => session.selectLevel(index)
+            }
+            ModernSelect {
+                objectName: "exerciseSelect"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 140
+                accessibleName: "Exercise"
+                model: lessonProgress.markedLabels
+                currentIndex: session.exerciseIndex
+                onActivated: index => session.selectExercise(index)
+            }
+            RetryButton {
+                objectName: "retryButton"
+                anchors.verticalCenter: parent.verticalCenter
+                onActivated: session.retry()
+            }
+        }
+    ]
 
     LessonSession {
         id: session
@@ -24,64 +60,16 @@ Item {
         exerciseLabels: session.exerciseLabels
         level: session.levelIndex
     }
-    Component.onCompleted: KeyRouter.handler = session
 
-    Item {
-        id: frame
+    PracticeScrollBody {
         anchors.fill: parent
-        ScreenFadeIn { target: frame; duration: 300 }
 
-        PageTopBar {
-            id: topBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            backLabel: "Learn Back"
-            title: "Learn Typing"
-            onBack: screen.navigate("/learn-typing")
-
-            Row {
-                spacing: 12
-                ProgressBox {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: screen.windowWidth >= 640
-                    percent: session.progressPercent
-                    complete: session.complete
-                }
-                ModernSelect {
-                    objectName: "levelSelect"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 160
-                    accessibleName: "Difficulty Level"
-                    model: session.levelLabels
-                    currentIndex: session.levelIndex
-                    onActivated: index => session.selectLevel(index)
-                }
-                ModernSelect {
-                    objectName: "exerciseSelect"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 140
-                    accessibleName: "Exercise"
-                    model: lessonProgress.markedLabels
-                    currentIndex: session.exerciseIndex
-                    onActivated: index => session.selectExercise(index)
-                }
-                RetryButton {
-                    objectName: "retryButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    onActivated: session.retry()
-                }
-            }
-        }
-
-        PracticeScrollBody {
-            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-
-            LessonCard {
-                width: parent.width
-                lesson: session
-                resultLine: lessonProgress.resultLine
-                windowWidth: screen.windowWidth
-                windowHeight: screen.windowHeight
-            }
+        LessonCard {
+            width: parent.width
+            lesson: session
+            resultLine: lessonProgress.resultLine
+            windowWidth: screen.windowWidth
+            windowHeight: screen.windowHeight
         }
     }
 }

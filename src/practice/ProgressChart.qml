@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Tavimora.Ui
@@ -80,18 +81,19 @@ Rectangle {
     Repeater {
         model: chart.points.length <= 60 ? chart.points : []
         Item {
+            id: dots
             required property var modelData
             Rectangle {
                 width: 6; height: 6; radius: 3
                 color: Theme.brand600
-                x: chart.plotLeft + modelData.x * (chart.plotRight - chart.plotLeft) - 3
-                y: chart.plotBottom - modelData.wpm * (chart.plotBottom - chart.plotTop) - 3
+                x: chart.plotLeft + dots.modelData.x * (chart.plotRight - chart.plotLeft) - 3
+                y: chart.plotBottom - dots.modelData.wpm * (chart.plotBottom - chart.plotTop) - 3
             }
             Rectangle {
                 width: 6; height: 6; radius: 3
                 color: Theme.green
-                x: chart.plotLeft + modelData.x * (chart.plotRight - chart.plotLeft) - 3
-                y: chart.plotBottom - modelData.accuracy * (chart.plotBottom - chart.plotTop) - 3
+                x: chart.plotLeft + dots.modelData.x * (chart.plotRight - chart.plotLeft) - 3
+                y: chart.plotBottom - dots.modelData.accuracy * (chart.plotBottom - chart.plotTop) - 3
             }
         }
     }

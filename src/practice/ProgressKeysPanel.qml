@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Practice
 import Tavimora.Ui
@@ -30,8 +31,8 @@ Rectangle {
                 objectName: "heatModeSwitch"
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                ModeChoice { objectName: "modeAccuracy"; text: "Accuracy"; mode: "accuracy" }
-                ModeChoice { objectName: "modeSpeed"; text: "Speed"; mode: "speed" }
+                ModeChoice { map: panel.map; objectName: "modeAccuracy"; text: "Accuracy"; mode: "accuracy" }
+                ModeChoice { map: panel.map; objectName: "modeSpeed"; text: "Speed"; mode: "speed" }
             }
             PrimaryButton {
                 id: practiceButton
@@ -86,11 +87,13 @@ Rectangle {
     }
 
     // One side of the Accuracy / Speed switch.
+    // (Inline components see no ids of this file: each use names the map.)
     component ModeChoice: Rectangle {
         id: choice
+        required property KeyHeatMap map
         property string text
         property string mode
-        readonly property bool checked: panel.map.mode === mode
+        readonly property bool checked: map.mode === mode
         implicitWidth: choiceText.implicitWidth + 28
         implicitHeight: 34
         radius: 17
@@ -102,11 +105,11 @@ Rectangle {
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: checked
-        Accessible.onPressAction: panel.map.mode = mode
-        Keys.onReturnPressed: panel.map.mode = mode
-        Keys.onEnterPressed: panel.map.mode = mode
-        Keys.onSpacePressed: panel.map.mode = mode
-        TapHandler { onTapped: panel.map.mode = choice.mode }
+        Accessible.onPressAction: choice.map.mode = choice.mode
+        Keys.onReturnPressed: choice.map.mode = choice.mode
+        Keys.onEnterPressed: choice.map.mode = choice.mode
+        Keys.onSpacePressed: choice.map.mode = choice.mode
+        TapHandler { onTapped: choice.map.mode = choice.mode }
         Text {
             id: choiceText
             anchors.centerIn: parent

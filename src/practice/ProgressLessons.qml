@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Practice
 import Tavimora.Ui
@@ -29,6 +30,7 @@ Column {
             Repeater {
                 model: levelRow.modelData.lessons
                 Rectangle {
+                    id: lessonTile
                     required property var modelData
                     width: (lessons.width - 120 - 4 * 10) / 4
                     height: 52
@@ -43,7 +45,7 @@ Column {
                         x: 12
                         spacing: 2
                         Text {
-                            text: modelData.title + (modelData.completed ? " \u2713" : "")
+                            text: lessonTile.modelData.title + (lessonTile.modelData.completed ? " \u2713" : "")
                             font.family: Theme.uiFont
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
@@ -51,7 +53,7 @@ Column {
                             Accessible.ignored: true
                         }
                         Text {
-                            text: modelData.figures
+                            text: lessonTile.modelData.figures
                             font.family: Theme.uiFont
                             font.pixelSize: 12
                             color: Theme.textMuted

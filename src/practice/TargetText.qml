@@ -59,7 +59,13 @@ Flickable {
             // end its measured width.
             glyphWidth = e.y === s.y && e.x > s.x ? e.x - s.x : metrics.advanceWidth;
         }
-        function schedule() { Qt.callLater(currentBox.place) }
+        // Once per pass, however many of the signals below fired in it.
+        function schedule() { placeTimer.restart() }
+        Timer {
+            id: placeTimer
+            interval: 0
+            onTriggered: currentBox.place()
+        }
         Connections {
             target: text
             function onTextChanged() { currentBox.schedule() }

@@ -76,7 +76,7 @@ class DictionaryPractice : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool hasWord READ hasWord NOTIFY wordChanged FINAL)
     Q_PROPERTY(QString word READ word NOTIFY wordChanged FINAL)
     Q_PROPERTY(int wordLength READ wordLength NOTIFY wordChanged FINAL)
-    Q_PROPERTY(DictionaryWordBoxes *boxes READ boxes CONSTANT FINAL)
+    Q_PROPERTY(tavimora::DictionaryWordBoxes *boxes READ boxes CONSTANT FINAL)
 
     Q_PROPERTY(QString typed READ typed NOTIFY typedChanged FINAL)
     Q_PROPERTY(int typedLength READ typedLength NOTIFY typedChanged FINAL)

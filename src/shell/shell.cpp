@@ -165,8 +165,10 @@ void returnFreedMemoryAfterScreenChanges(QQuickWindow *window)
 
 QString registerKarenFonts(const AssetStore &assets)
 {
+    // The font database keeps these bytes for the program's life and FreeType reads
+    // glyphs from them as text is drawn; the table lives as long, so they are not copied.
     for (const char *key : {kKarenFontRegular, kKarenFontBold, kEmojiFont}) {
-        const AssetRead font = assets.read(QString::fromLatin1(key));
+        const AssetRead font = assets.readInPlace(QString::fromLatin1(key));
         if (!font.ok)
             return font.error;
         const int id = QFontDatabase::addApplicationFontFromData(font.bytes);

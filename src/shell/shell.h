@@ -12,7 +12,9 @@ class QQuickWindow;
 
 namespace tavimora {
 
-// Registers the embedded Karen font faces. Returns an error text, or empty.
+// Registers the embedded Karen font faces. Returns an error text, or empty. The
+// font database is lent the table's bytes, so the store's table must last as long
+// as the process (the built-in one does).
 QString registerKarenFonts(const AssetStore &assets);
 
 // The main window, loaded and configured but not yet running. The program and

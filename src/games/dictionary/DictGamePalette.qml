@@ -15,12 +15,8 @@ QtObject {
     // Text and marks on a coloured face.
     readonly property color onColor: "white"
 
-    // The time bar between plenty (brand blue) and critical (red).
-    readonly property color timeLow: "#fbbf24"
-
-    // The streak badge's gradient, and the hot streak figure.
+    // The hot streak figure, in the streak badge's amber.
     readonly property color streakFrom: "#f59e0b"
-    readonly property color streakTo: "#fbbf24"
 
     // The word card's face during the flash, and the result card's star tile.
     readonly property color successTile: "#ecfdf5"
@@ -39,7 +35,4 @@ QtObject {
     readonly property color stepTo: "#ffd43b"
     readonly property color stepBorder: Qt.rgba(95 / 255, 61 / 255, 196 / 255, 0.18)
     readonly property color stepNumber: "#5f3dc4"
-
-    // The primary and start buttons' blue gradient when hovered.
-    readonly property color buttonHoverFrom: "#3b5bdb"
 }

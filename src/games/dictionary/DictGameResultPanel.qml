@@ -86,27 +86,31 @@ Item {
                 columns: 2
                 spacing: 12
                 readonly property real cellWidth: (width - 12) / 2
-                DictGameStatCard {
+                StatCard {
+                    look: StatCard.Dict
                     objectName: "resultScore"
                     width: stats.cellWidth
                     label: "Score"
                     value: "" + result.game.score
                     valueColor: Theme.brand600
                 }
-                DictGameStatCard {
+                StatCard {
+                    look: StatCard.Dict
                     objectName: "resultWords"
                     width: stats.cellWidth
                     label: "Words"
                     value: "" + result.game.words
                     valueColor: Theme.green
                 }
-                DictGameStatCard {
+                StatCard {
+                    look: StatCard.Dict
                     objectName: "resultBestStreak"
                     width: stats.cellWidth
                     label: "Best Streak"
                     value: result.game.bestStreak + "x"
                 }
-                DictGameStatCard {
+                StatCard {
+                    look: StatCard.Dict
                     objectName: "resultAccuracy"
                     width: stats.cellWidth
                     label: "Accuracy"
@@ -118,19 +122,20 @@ Item {
                 id: resultButtons
                 width: parent.width
                 spacing: 12
-                DictGameButton {
+                GameButton {
                     objectName: "playAgainButton"
                     width: (resultButtons.width - 12) / 2
-                    kind: "primary"
+                    look: GameButton.Dict
                     text: "Play Again"
-                    onActivated: result.playAgainRequested()
+                    onClicked: result.playAgainRequested()
                 }
-                DictGameButton {
+                GameButton {
                     objectName: "settingsButton"
                     width: (resultButtons.width - 12) / 2
-                    kind: "secondary"
+                    variant: GameButton.Secondary
+                    look: GameButton.Dict
                     text: "Settings"
-                    onActivated: result.settingsRequested()
+                    onClicked: result.settingsRequested()
                 }
             }
         }

@@ -41,22 +41,10 @@ Rectangle {
             }
         }
 
-        // Time bar.
-        Rectangle {
+        TimeBar {
             width: parent.width
-            height: 6
-            radius: 3
-            color: Theme.bgSurface100
-            Rectangle {
-                objectName: "timeBarFill"
-                height: parent.height
-                radius: 3
-                width: parent.width * status.game.timePercent / 100
-                color: status.game.timeLevel === DictionaryGame.Plenty ? Theme.brand500
-                     : (status.game.timeLevel === DictionaryGame.Low ? DictGamePalette.timeLow : Theme.red)
-                Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
-            }
-            Accessible.role: Accessible.ProgressBar
+            percent: status.game.timePercent
+            level: status.game.timeLevel
             Accessible.name: "Time left: " + status.game.timeLeft + " seconds"
         }
     }

@@ -26,18 +26,10 @@ Item {
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
-        transform: Translate { id: shake }
-        SequentialAnimation {
-            id: shakeAnimation
-            // 0, -6, +6, -4, 0 px over 0.3 s.
-            NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-            NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-            NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-            NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale; easing.type: Easing.OutQuad }
-        }
+        transform: WrongKeyShake { id: shake }
         Connections {
             target: card.game
-            function onCardTurnedRed() { shake.x = 0; shakeAnimation.restart(); }
+            function onCardTurnedRed() { shake.start() }
         }
 
         Column {
@@ -159,8 +151,9 @@ Item {
         }
     }
 
-    DictGameStreakBadge {
+    StreakBadge {
         anchors { top: wordCard.top; topMargin: -8; right: wordCard.right; rightMargin: -8 }
+        z: 2
         streak: card.game.streak
         hot: card.game.streakHot
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Ui
 
@@ -46,7 +47,13 @@ Item {
         }
         laidOutHeight = Math.max(0, y - gap);
     }
-    function relayout() { Qt.callLater(layoutCells); }
+    // Lays the cells out once, after every change of this pass has landed.
+    function relayout() { layoutTimer.restart(); }
+    Timer {
+        id: layoutTimer
+        interval: 0
+        onTriggered: row.layoutCells()
+    }
 
     onWidthChanged: relayout()
     onCellsChanged: relayout()

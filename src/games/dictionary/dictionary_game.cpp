@@ -1,6 +1,5 @@
 #include "games/dictionary/dictionary_game.h"
 
-#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "games/finished_round.h"
 #include "keyboard/key_map.h"
@@ -169,14 +168,6 @@ int DictionaryGame::totalTime() const
 int DictionaryGame::timePercent() const
 {
     return roundedPercent(timeLeft_, totalTime());
-}
-
-DictionaryGame::TimeLevel DictionaryGame::timeLevelOf(int percent)
-{
-    // The game's own names for the shared levels, in the same order.
-    static_assert(int(TimeLevel::Plenty) == ::TimeLevel::Normal && int(TimeLevel::Low) == ::TimeLevel::Low
-                  && int(TimeLevel::Critical) == ::TimeLevel::Critical);
-    return static_cast<TimeLevel>(::TimeLevel::forPercent(percent));
 }
 
 QString DictionaryGame::word() const

@@ -2,6 +2,7 @@
 
 #include "common/random_source.h"
 #include "common/scheduler.h"
+#include "common/time_level.h"
 #include "dictionary/async_dictionary_loader.h"
 #include "dictionary/dictionary.h"
 #include "keyboard/composition_guard.h"
@@ -63,10 +64,6 @@ public:
     // stands, else Plain.
     enum class CardState { Plain, Correct, Error };
     Q_ENUM(CardState)
-    // How much of the round is left, for the time bar: Plenty above 30 %, Low
-    // above 10 %, Critical from there.
-    enum class TimeLevel { Plenty, Low, Critical };
-    Q_ENUM(TimeLevel)
 
 private:
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
@@ -83,7 +80,7 @@ private:
     Q_PROPERTY(int timeLeft READ timeLeft NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int totalTime READ totalTime NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int timePercent READ timePercent NOTIFY timeLeftChanged FINAL)
-    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
+    Q_PROPERTY(TimeLevel::Level timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(bool timeLow READ timeLow NOTIFY timeLeftChanged FINAL)
 
     Q_PROPERTY(bool hasWord READ hasWord NOTIFY wordChanged FINAL)
@@ -148,8 +145,7 @@ public:
     int timeLeft() const { return timeLeft_; }
     int totalTime() const;
     int timePercent() const;
-    TimeLevel timeLevel() const { return timeLevelOf(timePercent()); }
-    static TimeLevel timeLevelOf(int percent);
+    TimeLevel::Level timeLevel() const { return TimeLevel::forPercent(timePercent()); }
     bool timeLow() const { return timeLeft_ <= kLowTimeSeconds; }
 
     bool hasWord() const { return current_ >= 0; }

@@ -60,6 +60,6 @@ QtObject {
     readonly property color buttonEdge: Qt.rgba(1, 1, 1, 0.7)
     readonly property color secondaryDarkBorder: Theme.surface700
 
-    // Indexed by FruitGame.TimeLevel: Normal, Warning, Danger.
+    // Indexed by TimeLevel: Normal, Low, Critical.
     readonly property var timeBarColors: [accentSoft, warning, danger]
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Fruit
 import Tavimora.Ui
@@ -70,35 +71,40 @@ Item {
             width: parent.width - 32
             spacing: 12
             readonly property real cardWidth: (width - 4 * spacing) / 5
-            FruitStatCard {
+            StatCard {
+                look: StatCard.Fruit
                 objectName: "fruitTime"
                 width: statsRow.cardWidth
                 label: "Time"
                 value: playView.game.timeLeft + "s"
                 valueColor: playView.game.timeLow ? FruitPalette.danger : Theme.textHeading
             }
-            FruitStatCard {
+            StatCard {
+                look: StatCard.Fruit
                 objectName: "fruitScore"
                 width: statsRow.cardWidth
                 label: "Score"
                 value: playView.game.score
                 valueColor: FruitPalette.accent
             }
-            FruitStatCard {
+            StatCard {
+                look: StatCard.Fruit
                 objectName: "fruitCombo"
                 width: statsRow.cardWidth
                 label: "Combo"
                 value: playView.game.combo + "x"
                 valueColor: playView.game.comboHot ? FruitPalette.comboHot : Theme.textHeading
             }
-            FruitStatCard {
+            StatCard {
+                look: StatCard.Fruit
                 objectName: "fruitLives"
                 width: statsRow.cardWidth
                 label: "Lives"
                 hearts: playView.game.lives
                 maxHearts: playView.game.maxLives
             }
-            FruitStatCard {
+            StatCard {
+                look: StatCard.Fruit
                 objectName: "fruitTyped"
                 width: statsRow.cardWidth
                 label: "Typed"

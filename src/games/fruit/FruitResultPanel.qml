@@ -101,25 +101,28 @@ Flickable {
                 columnSpacing: 12
                 rowSpacing: 12
                 readonly property real cardWidth: (width - 12) / 2
-                FruitStatCard { objectName: "fruitResultScore"; width: resultGrid.cardWidth; label: "Score"; value: resultView.game.score; valueColor: FruitPalette.accent }
-                FruitStatCard { objectName: "fruitResultMaxCombo"; width: resultGrid.cardWidth; label: "Max Combo"; value: resultView.game.maxCombo + "x" }
-                FruitStatCard { objectName: "fruitResultSliced"; width: resultGrid.cardWidth; label: "Sliced"; value: resultView.game.sliced; valueColor: FruitPalette.success }
-                FruitStatCard { objectName: "fruitResultMissed"; width: resultGrid.cardWidth; label: "Missed"; value: resultView.game.missed; valueColor: FruitPalette.danger }
+                StatCard { look: StatCard.Fruit; objectName: "fruitResultScore"; width: resultGrid.cardWidth; label: "Score"; value: resultView.game.score; valueColor: FruitPalette.accent }
+                StatCard { look: StatCard.Fruit; objectName: "fruitResultMaxCombo"; width: resultGrid.cardWidth; label: "Max Combo"; value: resultView.game.maxCombo + "x" }
+                StatCard { look: StatCard.Fruit; objectName: "fruitResultSliced"; width: resultGrid.cardWidth; label: "Sliced"; value: resultView.game.sliced; valueColor: FruitPalette.success }
+                StatCard { look: StatCard.Fruit; objectName: "fruitResultMissed"; width: resultGrid.cardWidth; label: "Missed"; value: resultView.game.missed; valueColor: FruitPalette.danger }
             }
             Row {
                 width: parent.width
                 spacing: 12
-                FruitPrimaryButton {
+                GameButton {
                     objectName: "fruitPlayAgain"
                     width: (parent.width - 12) / 2
+                    look: GameButton.Fruit
                     text: "Play Again"
-                    onActivated: resultView.playAgain()
+                    onClicked: resultView.playAgain()
                 }
-                FruitSecondaryButton {
+                GameButton {
                     objectName: "fruitSettings"
                     width: (parent.width - 12) / 2
+                    variant: GameButton.Secondary
+                    look: GameButton.Fruit
                     text: "Settings"
-                    onActivated: resultView.settings()
+                    onClicked: resultView.settings()
                 }
             }
         }

@@ -1,6 +1,5 @@
 #include "games/fruit/fruit_game.h"
 
-#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "games/finished_round.h"
 #include "games/fruit/fruit_tables.h"
@@ -123,14 +122,6 @@ int FruitGame::timePercent() const
 {
     // Nearest whole per cent, halves up, in integers (30 s is exactly 50).
     return (200 * timeLeft_ + kGameSeconds) / (2 * kGameSeconds);
-}
-
-FruitGame::TimeLevel FruitGame::timeLevel() const
-{
-    // The game's own names for the shared levels, in the same order.
-    static_assert(int(TimeLevel::Normal) == ::TimeLevel::Normal && int(TimeLevel::Warning) == ::TimeLevel::Low
-                  && int(TimeLevel::Danger) == ::TimeLevel::Critical);
-    return static_cast<TimeLevel>(::TimeLevel::forPercent(timePercent()));
 }
 
 void FruitGame::selectDifficulty(const QString &key)

@@ -2,6 +2,7 @@
 
 #include "common/random_source.h"
 #include "common/scheduler.h"
+#include "common/time_level.h"
 #include "games/fruit/fruit_list_models.h"
 
 #include <QAbstractItemModel>
@@ -36,9 +37,6 @@ class FruitGame : public QObject {
 public:
     enum class State { Menu, Playing, Finished };
     Q_ENUM(State)
-    // The time bar's colour: above 30 % of the time left, above 10 %, below.
-    enum class TimeLevel { Normal, Warning, Danger };
-    Q_ENUM(TimeLevel)
 
 private:
 
@@ -64,7 +62,7 @@ private:
     Q_PROPERTY(int sliced READ sliced NOTIFY statsChanged FINAL)
     Q_PROPERTY(int timeLeft READ timeLeft NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int timePercent READ timePercent NOTIFY timeLeftChanged FINAL)
-    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
+    Q_PROPERTY(TimeLevel::Level timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(bool timeLow READ timeLow NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(QString typedDisplay READ typedDisplay NOTIFY typedDisplayChanged FINAL)
 
@@ -122,7 +120,7 @@ public:
     int sliced() const { return sliced_; }
     int timeLeft() const { return timeLeft_; }
     int timePercent() const;
-    TimeLevel timeLevel() const;
+    TimeLevel::Level timeLevel() const { return TimeLevel::forPercent(timePercent()); }
     // The time's figure turns red in the last ten seconds.
     bool timeLow() const { return timeLeft_ <= kLowTimeSeconds; }
     QString typedDisplay() const { return typed_; }

@@ -193,6 +193,39 @@ TEST(AssetStore, ValidateReportsMalformedTables)
     EXPECT_FALSE(g.store().validate().isEmpty());
 }
 
+TEST(AssetStore, StoredEntriesAreReadAsTheyAreAndInPlaceOnlyWhenAsked)
+{
+    Fixture f;
+    static const unsigned char kStored[] = {'O', 'T', 'T', 'O', 0, 1, 2};
+    f.entries().push_back({"/fonts/stored.otf", kStored, sizeof kStored, sizeof kStored, true});
+    f.entries().push_back({"/fonts/short.otf", kStored, sizeof kStored, sizeof kStored + 1, true});
+    const AssetStore store = f.store();
+    const QByteArray expected(reinterpret_cast<const char *>(kStored), sizeof kStored);
+
+    const tavimora::AssetRead copy = store.read(QStringLiteral("/fonts/stored.otf"));
+    const tavimora::AssetRead inPlace = store.readInPlace(QStringLiteral("/fonts/stored.otf"));
+    ASSERT_TRUE(copy.ok && inPlace.ok);
+    EXPECT_EQ(copy.bytes, expected);
+    EXPECT_EQ(inPlace.bytes, expected);
+    // read() hands out bytes the caller owns; readInPlace() the table's own.
+    EXPECT_NE(static_cast<const void *>(copy.bytes.constData()), kStored);
+    EXPECT_EQ(static_cast<const void *>(inPlace.bytes.constData()), kStored);
+    EXPECT_EQ(store.serve(QStringLiteral("/fonts/stored.otf")).contentType, QStringLiteral("application/font-sfnt"));
+
+    // A compressed entry has no bytes to lend: it is decompressed as by read().
+    EXPECT_EQ(store.readInPlace(QStringLiteral("/notes.txt")).bytes, QByteArray("plain"));
+
+    // A stored entry whose size disagrees with the table is refused by both reads.
+    for (const bool lend : {false, true}) {
+        const tavimora::AssetRead r = lend ? store.readInPlace(QStringLiteral("/fonts/short.otf"))
+                                           : store.read(QStringLiteral("/fonts/short.otf"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_TRUE(r.error.contains(QLatin1String("corrupt"))) << r.error.toStdString();
+    }
+    EXPECT_TRUE(store.validate().contains(QLatin1String("/fonts/short.otf")));
+}
+
 TEST(AssetStore, BuiltInTableHoldsTheFontsAndDecodesThem)
 {
     const AssetStore store = AssetStore::builtIn();
@@ -203,4 +236,14 @@ TEST(AssetStore, BuiltInTableHoldsTheFontsAndDecodesThem)
     EXPECT_EQ(AssetStore::contentType(QStringLiteral("/fonts/Padauk-Regular.ttf"), font.bytes),
               QStringLiteral("application/font-sfnt"));
     EXPECT_EQ(store.serve(QStringLiteral("/karentoenglish.json")).contentType, QStringLiteral("application/json"));
+
+    // The fonts are lent to the font database for the program's life, so they are
+    // stored as they are: two reads in place see the same bytes, the table's.
+    for (const char *key : {"/fonts/Padauk-Regular.ttf", "/fonts/Padauk-Bold.ttf", "/fonts/NotoColorEmoji-Subset.ttf"}) {
+        const tavimora::AssetRead a = store.readInPlace(QString::fromLatin1(key));
+        const tavimora::AssetRead b = store.readInPlace(QString::fromLatin1(key));
+        ASSERT_TRUE(a.ok) << key;
+        EXPECT_EQ(a.bytes.constData(), b.bytes.constData()) << key;
+        EXPECT_EQ(a.bytes, store.read(QString::fromLatin1(key)).bytes) << key;
+    }
 }

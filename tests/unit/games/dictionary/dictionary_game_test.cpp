@@ -596,7 +596,7 @@ TEST(DictionaryGameAccuracy, ComparesWordsWithWrongKeysRoundingHalfUp)
 TEST_F(GameTest, TimeBarTurnsLowThenCriticalAtEachDifficultysOwnSecond)
 {
     game.applyLoad(fixtureLoad());
-    using Level = DictionaryGame::TimeLevel;
+    using Level = TimeLevel::Level;
     const struct {
         int difficulty, lastPlenty, lastLow;
     } cases[] = {{kEasy, 28, 10}, {kMedium, 23, 8}, {kHard, 19, 7}};
@@ -608,9 +608,9 @@ TEST_F(GameTest, TimeBarTurnsLowThenCriticalAtEachDifficultysOwnSecond)
         random.push(0.1);
         game.startGame();
         EXPECT_EQ(game.timePercent(), 100);
-        EXPECT_EQ(game.timeLevel(), Level::Plenty);
+        EXPECT_EQ(game.timeLevel(), Level::Normal);
         scheduler.advance(1000 * (game.totalTime() - c.lastPlenty));
-        EXPECT_EQ(game.timeLevel(), Level::Plenty);
+        EXPECT_EQ(game.timeLevel(), Level::Normal);
         scheduler.advance(1000);
         EXPECT_EQ(game.timeLevel(), Level::Low);
         scheduler.advance(1000 * (c.lastPlenty - 1 - c.lastLow));

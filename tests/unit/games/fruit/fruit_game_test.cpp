@@ -697,12 +697,12 @@ TEST_F(FruitGameTest, TimeFigureAndBarChangeColourAtTheirOwnThresholds)
     struct Step {
         int timeLeft;
         bool low;
-        FruitGame::TimeLevel level;
+        TimeLevel::Level level;
     };
-    using enum FruitGame::TimeLevel;
+    using namespace TimeLevel;
     // The bar goes by per cent (above 30, above 10), the figure by seconds.
-    const Step steps[] = {{19, false, Normal}, {18, false, Warning}, {11, false, Warning}, {10, true, Warning},
-                          {7, true, Warning},  {6, true, Danger},    {1, true, Danger}};
+    const Step steps[] = {{19, false, Normal}, {18, false, Low}, {11, false, Low}, {10, true, Low},
+                          {7, true, Low},      {6, true, Critical}, {1, true, Critical}};
     EXPECT_EQ(game->timeLevel(), Normal);
     EXPECT_FALSE(game->timeLow());
     for (const Step &s : steps) {
