@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as QQC
-import QtQuick.Shapes
 import Tavimora.Practice
 import Tavimora.Ui
 

@@ -30,6 +30,9 @@ Rectangle {
     // Dict and Fruit cards lay their texts out across the card, less 16 px a side.
     readonly property bool spread: look === StatCard.Dict || look === StatCard.Fruit
     readonly property bool showHearts: look === StatCard.Fruit && hearts >= 0
+    // Race texts are placed by their own width, unaligned: centred in a box
+    // rounded up to whole pixels, a text would move by a fraction of one.
+    readonly property int textAlignment: look === StatCard.Race ? Text.AlignLeft : Text.AlignHCenter
 
     implicitWidth: plain ? Math.max(labelText.implicitWidth, valueText.implicitWidth) + 32 : 0
     implicitHeight: plain ? labelText.implicitHeight + 4 + valueText.implicitHeight + 28 : column.implicitHeight + 28
@@ -56,7 +59,7 @@ Rectangle {
             id: labelText
             anchors.horizontalCenter: card.spread ? undefined : parent.horizontalCenter
             width: card.spread ? parent.width : implicitWidth
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: card.textAlignment
             text: card.label.toUpperCase()
             elide: card.look === StatCard.Fruit ? Text.ElideRight : Text.ElideNone
             font.family: card.plain ? Theme.uiFont : Theme.karenFont
@@ -74,7 +77,7 @@ Rectangle {
             visible: !card.showHearts
             anchors.horizontalCenter: card.spread ? undefined : parent.horizontalCenter
             width: card.spread ? parent.width : implicitWidth
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: card.textAlignment
             text: card.value
             elide: card.look === StatCard.Fruit ? Text.ElideRight : Text.ElideNone
             font.family: card.plain ? Theme.uiFont : Theme.karenFont

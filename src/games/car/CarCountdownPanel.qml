@@ -8,7 +8,6 @@ Item {
     required property CarGame game
     property bool narrow: false
 
-    opacity: 0
     NumberAnimation on opacity { from: 0; to: 1; duration: 200 * Theme.durationScale }
 
     Column {

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Tavimora.Keyboard
 import Tavimora.Games.Car
 import Tavimora.Progress
 import Tavimora.Ui
@@ -7,15 +7,31 @@ import Tavimora.Ui
 // The racing car game: pick a difficulty, count down, race the computer's car
 // by typing, and read the result. The CarGame model decides everything; this
 // file lays it out.
-Item {
+GameScreenFrame {
     id: screen
-    signal navigate(string route)
+    title: "Racing Car Typing"
+    model: raceGame
 
-    readonly property Window window: Window.window
-    readonly property real windowWidth: window ? window.width : width
     // Layout switches: "from 640 px wide" and "at most 640 px wide".
     readonly property bool narrow: windowWidth < 640
     readonly property bool small: windowWidth <= 640
+
+    bodyTopPadding: small ? 12 : 24
+    bodySidePadding: small ? 12 : 28
+    bodyBottomPadding: small ? 12 : 32
+
+    topBarContent: [
+        Text {
+            visible: screen.windowWidth >= 640
+            text: "Type faster than the AI car"
+            font.family: Theme.uiFont
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            color: Theme.textMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    ]
 
     CarGame {
         id: raceGame
@@ -23,91 +39,49 @@ Item {
         onRoundFinished: round => roundProgress.record(round)
     }
     RoundProgress { id: roundProgress }
-    Component.onCompleted: KeyRouter.handler = raceGame
 
     function startRace() {
         roundProgress.forget();
         raceGame.startRace();
     }
 
-    Item {
-        id: frame
-        anchors.fill: parent
-        ScreenFadeIn { target: frame; duration: 300 }
-
-        PageTopBar {
-            id: topBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            backLabel: "Games"
-            title: "Racing Car Typing"
-            onBack: screen.navigate("/game")
-
-            Text {
-                visible: screen.windowWidth >= 640
-                text: "Type faster than the AI car"
-                font.family: Theme.uiFont
-                font.pixelSize: 14
-                font.weight: Font.Medium
-                color: Theme.textMuted
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
-
-        Item {
-            id: body
-            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-            clip: true
-
-            Item {
-                id: content
-                x: screen.small ? 12 : 28
-                y: screen.small ? 12 : 24
-                width: body.width - 2 * x
-                height: body.height - y - (screen.small ? 12 : 32)
-
-                Loader {
-                    id: view
-                    objectName: "raceView"
-                    anchors.fill: parent
-                    sourceComponent: raceGame.state === CarGame.Menu ? menuView
-                                   : raceGame.state === CarGame.Countdown ? countdownView
-                                   : raceGame.state === CarGame.Playing ? raceView : resultView
-                }
-            }
-        }
-    }
-
-    Component {
-        id: menuView
+    // One panel at a time, made afresh as the race enters its state and
+    // destroyed as it leaves it: a Repeater of one or none, since a Loader
+    // cannot make the components of a file whose components are bound.
+    Repeater {
+        model: raceGame.state === CarGame.Menu ? 1 : 0
         CarMenuPanel {
             objectName: "raceMenu"
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             narrow: screen.narrow
             onStartRequested: screen.startRace()
         }
     }
-
-    Component {
-        id: countdownView
+    Repeater {
+        model: raceGame.state === CarGame.Countdown ? 1 : 0
         CarCountdownPanel {
-            height: Math.max(400, content.height)
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             narrow: screen.narrow
         }
     }
-
-    Component {
-        id: raceView
+    Repeater {
+        model: raceGame.state === CarGame.Playing ? 1 : 0
         CarRacePanel {
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             narrow: screen.narrow
         }
     }
-
-    Component {
-        id: resultView
+    Repeater {
+        model: raceGame.state === CarGame.Finished ? 1 : 0
         CarResultPanel {
+            width: screen.bodyItem.width
+            height: screen.bodyItem.height
             game: raceGame
             bestLine: roundProgress.bestLine
             onRaceAgain: screen.startRace()

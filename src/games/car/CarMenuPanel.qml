@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Car
 import Tavimora.Ui
@@ -39,16 +40,17 @@ Column {
                     spacing: 8
                     Repeater {
                         model: menu.game.difficulties
-                        CarDifficultyButton {
+                        ChoiceButton {
                             required property var modelData
                             required property int index
                             objectName: "difficulty_" + modelData.key
+                            look: ChoiceButton.Tile
                             width: (buttons.width - (buttons.columns - 1) * buttons.spacing) / buttons.columns
                             emoji: modelData.emoji
-                            label: modelData.label
-                            hue: modelData.color
+                            text: modelData.label
+                            hue: CarPalette.difficultyHue(modelData.color)
                             selected: index === menu.game.difficultyIndex
-                            onActivated: menu.game.selectDifficulty(index)
+                            onClicked: menu.game.selectDifficulty(index)
                         }
                     }
                 }
@@ -118,6 +120,7 @@ Column {
                         "Correct keys move your car. Streak gives bonus speed.",
                         "Wrong keys lose progress. `Esc` skips to next word."]
                 Row {
+                    id: step
                     required property string modelData
                     required property int index
                     width: (steps.width - (steps.columns - 1) * steps.spacing) / steps.columns
@@ -132,7 +135,7 @@ Column {
                         }
                         Text {
                             anchors.centerIn: parent
-                            text: index + 1
+                            text: step.index + 1
                             font.family: Theme.karenFont
                             font.pixelSize: 11
                             font.weight: Font.ExtraBold
@@ -143,37 +146,21 @@ Column {
                         width: parent.width - 36
                         anchors.verticalCenter: parent.verticalCenter
                         wrapMode: Text.WordWrap
-                        text: modelData
+                        text: step.modelData
                         font.family: Theme.karenFont
                         font.pixelSize: 12
                         color: Theme.surface600
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: (index + 1) + ". " + modelData
+                        Accessible.name: (step.index + 1) + ". " + step.modelData
                     }
                 }
             }
         }
     }
 
-    Column {
+    CarMenuStart {
         width: parent.width
-        spacing: 8
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tap Start and beat the robot car!"
-            font.family: Theme.karenFont
-            font.pixelSize: 12
-            font.bold: true
-            color: Theme.brandDeep
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        CarStartButton {
-            objectName: "startRaceButton"
-            width: parent.width
-            height: implicitHeight
-            narrow: menu.narrow
-            onActivated: menu.startRequested()
-        }
+        narrow: menu.narrow
+        onStartRequested: menu.startRequested()
     }
 }

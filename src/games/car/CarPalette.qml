@@ -58,40 +58,25 @@ QtObject {
     readonly property color stepTo: "#ffd43b"
     readonly property color stepNumber: "#5f3dc4"
 
-    // The big yellow start button and its breathing glow.
-    readonly property color startFrom: "#ffe066"
-    readonly property color startMiddle: "#ffd43b"
-    readonly property color startTo: "#fcc419"
-    readonly property color startEdge: "#f59f00"
+    // The play mark on the start button.
     readonly property color startInk: "#4f3200"
-    readonly property color startGlow: Qt.rgba(250 / 255, 176 / 255, 5 / 255, 0.22)
-    readonly property color startShadow: Qt.rgba(245 / 255, 159 / 255, 0, 0.25)
 
-    // A chosen difficulty wears the gradient of its hue, named by the model.
-    readonly property var difficultyHues: ({
-        "emerald": ["#059669", "#10b981"],
-        "blue": ["#4263eb", "#5c7cfa"],
-        "amber": ["#d97706", "#f59e0b"],
-        "rose": ["#e11d48", "#f43f5e"]
-    })
-    readonly property color difficultyFace: Qt.rgba(1, 1, 1, 0.88)
-    readonly property color difficultyFaceHovered: "#ffffff"
-    readonly property color difficultyShadow: Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.08)
-    readonly property color difficultyEmojiDisc: "#ffffff"
-    readonly property color difficultyEmojiDiscChosen: Qt.rgba(1, 1, 1, 0.25)
-    readonly property color onChosen: "#ffffff"
+    // A chosen difficulty wears the gradient of its hue, named by the model
+    // (blue for a name it does not know).
+    function difficultyHue(name: string): int {
+        switch (name) {
+        case "emerald": return ChoiceButton.Emerald;
+        case "amber": return ChoiceButton.Amber;
+        case "rose": return ChoiceButton.Rose;
+        default: return ChoiceButton.Blue;
+        }
+    }
 
-    // The result card's blue buttons.
-    readonly property color onPrimary: "#ffffff"
-
-    // The time bar by level, the hot streak figure and the streak badge.
-    readonly property color timePlenty: Theme.brand500
+    // The time bar by level and the hot streak figure.
+    readonly property color timeNormal: Theme.brand500
     readonly property color timeLow: "#fbbf24"
     readonly property color timeCritical: Theme.red
     readonly property color streakHot: "#f59e0b"
-    readonly property color streakFrom: "#f59e0b"
-    readonly property color streakTo: "#fbbf24"
-    readonly property color onStreak: "#ffffff"
 
     // The prompt after a key: pale faces in either theme, with dark ink on them.
     readonly property color correctGlow: Qt.rgba(16 / 255, 185 / 255, 129 / 255, 0.08)

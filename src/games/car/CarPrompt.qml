@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Car
 import Tavimora.Ui
@@ -36,17 +37,10 @@ Item {
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
 
-        transform: Translate { id: shake }
-        SequentialAnimation {
-            id: shakeAnimation
-            NumberAnimation { target: shake; property: "x"; to: -6; duration: 75 * Theme.durationScale }
-            NumberAnimation { target: shake; property: "x"; to: 6; duration: 75 * Theme.durationScale }
-            NumberAnimation { target: shake; property: "x"; to: -4; duration: 75 * Theme.durationScale }
-            NumberAnimation { target: shake; property: "x"; to: 0; duration: 75 * Theme.durationScale }
-        }
+        transform: WrongKeyShake { id: shake; easingType: Easing.Linear }
         Connections {
             target: panel.game
-            function onWrongKeyPressed() { shake.x = 0; shakeAnimation.restart(); }
+            function onWrongKeyPressed() { shake.start() }
         }
 
         Column {
@@ -140,30 +134,9 @@ Item {
     }
 
     // Streak badge, 10 px outside the card's top right corner.
-    Rectangle {
-        objectName: "streakBadge"
+    StreakBadge {
         anchors { right: prompt.right; rightMargin: -10; top: prompt.top; topMargin: -10 }
-        width: badgeText.implicitWidth + 24
-        height: badgeText.implicitHeight + 8
-        radius: 20
-        opacity: panel.game.streakBonus ? 1 : 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: CarPalette.streakFrom }
-            GradientStop { position: 1; color: CarPalette.streakTo }
-        }
-        Text {
-            id: badgeText
-            anchors.centerIn: parent
-            text: panel.game.streak + "x Streak!"
-            font.family: Theme.karenFont
-            font.pixelSize: 11
-            font.bold: true
-            color: CarPalette.onStreak
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+        streak: panel.game.streak
+        hot: panel.game.streakBonus
     }
 }

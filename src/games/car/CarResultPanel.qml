@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Tavimora.Games.Car
@@ -104,26 +105,27 @@ Item {
                               from: CarPalette.aiBarFrom, to: CarPalette.aiBody }
                         ]
                         Column {
+                            id: car
                             required property var modelData
-                            width: parent.width
+                            width: resultColumn.width
                             spacing: 6
                             Accessible.role: Accessible.ProgressBar
-                            Accessible.name: modelData.who + ": " + modelData.shown + "%"
+                            Accessible.name: car.modelData.who + ": " + car.modelData.shown + "%"
                             Item {
                                 width: parent.width
                                 height: whoText.implicitHeight
                                 Text {
                                     id: whoText
-                                    text: modelData.who
+                                    text: car.modelData.who
                                     font.family: Theme.karenFont
                                     font.pixelSize: 12
                                     font.weight: Font.DemiBold
-                                    color: modelData.ink
+                                    color: car.modelData.ink
                                 }
                                 Text {
                                     anchors.right: parent.right
-                                    objectName: "result" + modelData.who + "Percent"
-                                    text: modelData.shown + "%"
+                                    objectName: "result" + car.modelData.who + "Percent"
+                                    text: car.modelData.shown + "%"
                                     font.family: Theme.karenFont
                                     font.pixelSize: 12
                                     font.weight: Font.DemiBold
@@ -138,11 +140,11 @@ Item {
                                 Rectangle {
                                     height: parent.height
                                     radius: 6
-                                    width: parent.width * modelData.value / 100
+                                    width: parent.width * car.modelData.value / 100
                                     gradient: Gradient {
                                         orientation: Gradient.Horizontal
-                                        GradientStop { position: 0; color: modelData.from }
-                                        GradientStop { position: 1; color: modelData.to }
+                                        GradientStop { position: 0; color: car.modelData.from }
+                                        GradientStop { position: 1; color: car.modelData.to }
                                     }
                                 }
                             }
@@ -155,22 +157,26 @@ Item {
                     width: parent.width
                     spacing: 12
                     readonly property real cardWidth: (width - 3 * spacing) / 4
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultScore"
                         width: stats.cardWidth
                         label: "Score"; value: panel.game.score; valueColor: Theme.brand600
                     }
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultStreak"
                         width: stats.cardWidth
                         label: "Streak"; value: panel.game.bestStreak + "x"
                     }
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultCorrect"
                         width: stats.cardWidth
                         label: "Correct"; value: panel.game.correctKeys; valueColor: Theme.green
                     }
-                    CarStatCard {
+                    StatCard {
+                        look: StatCard.Race
                         objectName: "resultErrors"
                         width: stats.cardWidth
                         label: "Errors"; value: panel.game.errors; valueColor: Theme.red
@@ -180,19 +186,20 @@ Item {
                 Row {
                     width: parent.width
                     spacing: 12
-                    CarButton {
+                    GameButton {
                         objectName: "raceAgainButton"
+                        look: GameButton.Race
                         width: (parent.width - parent.spacing) / 2
                         text: "Race Again"
-                        primary: true
-                        onActivated: panel.raceAgain()
+                        onClicked: panel.raceAgain()
                     }
-                    CarButton {
+                    GameButton {
                         objectName: "changeDifficultyButton"
+                        look: GameButton.Race
+                        variant: GameButton.Secondary
                         width: (parent.width - parent.spacing) / 2
                         text: "Change Difficulty"
-                        primary: false
-                        onActivated: panel.game.changeDifficulty()
+                        onClicked: panel.game.changeDifficulty()
                     }
                 }
             }

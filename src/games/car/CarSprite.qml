@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A car of the racing game: the same drawing on a 40 x 24 grid for both cars,
@@ -24,9 +25,10 @@ Item {
         Repeater {
             model: [10, 30]
             Item {
+                id: wheel
                 required property int modelData
-                Rectangle { x: modelData - 3.5; y: 15.5; width: 7; height: 7; radius: 3.5; color: CarPalette.tyre }
-                Rectangle { x: modelData - 1.5; y: 17.5; width: 3; height: 3; radius: 1.5; color: CarPalette.hub }
+                Rectangle { x: wheel.modelData - 3.5; y: 15.5; width: 7; height: 7; radius: 3.5; color: CarPalette.tyre }
+                Rectangle { x: wheel.modelData - 1.5; y: 17.5; width: 3; height: 3; radius: 1.5; color: CarPalette.hub }
             }
         }
     }

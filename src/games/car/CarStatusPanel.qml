@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Car
 import Tavimora.Ui
@@ -30,13 +31,14 @@ Rectangle {
                     { name: "Errors", value: "" + panel.game.errors, tint: "" }
                 ]
                 Column {
+                    id: figure
                     required property var modelData
                     objectName: "status" + modelData.name
                     spacing: 2
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.name + ": " + modelData.value
                     Text {
-                        text: modelData.name.toUpperCase()
+                        text: figure.modelData.name.toUpperCase()
                         font.family: Theme.karenFont
                         font.pixelSize: 10
                         font.bold: true
@@ -44,31 +46,24 @@ Rectangle {
                         color: Theme.textMuted
                     }
                     Text {
-                        text: modelData.value
+                        text: figure.modelData.value
                         font.family: Theme.karenFont
                         font.pixelSize: 18
                         font.bold: true
-                        color: modelData.tint !== "" ? modelData.tint : Theme.textHeading
+                        color: figure.modelData.tint !== "" ? figure.modelData.tint : Theme.textHeading
                     }
                 }
             }
         }
-        Rectangle {
+        TimeBar {
             width: parent.width
             height: 6
-            radius: 3
-            color: Theme.surface100
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Time left"
-            Rectangle {
-                objectName: "timeBarFill"
-                height: parent.height
-                radius: 3
-                width: parent.width * panel.game.timeBarPercent / 100
-                color: panel.game.timeLevel === CarGame.Plenty ? CarPalette.timePlenty
-                     : panel.game.timeLevel === CarGame.Low ? CarPalette.timeLow : CarPalette.timeCritical
-                Behavior on width { NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear } }
-            }
+            percent: panel.game.timeBarPercent
+            level: panel.game.timeLevel
+            normalColor: CarPalette.timeNormal
+            lowColor: CarPalette.timeLow
+            criticalColor: CarPalette.timeCritical
+            trackColor: Theme.surface100
         }
     }
 }

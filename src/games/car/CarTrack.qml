@@ -1,6 +1,5 @@
 import QtQuick
 import Tavimora.Games.Car
-import Tavimora.Ui
 
 // The track: two lanes on dark tarmac and the finish line.
 Rectangle {

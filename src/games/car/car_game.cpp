@@ -1,6 +1,5 @@
 #include "games/car/car_game.h"
 
-#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "common/random_source.h"
 #include "games/finished_round.h"
@@ -127,14 +126,6 @@ bool CarGame::keyByKeyPool() const
 int CarGame::timeBarPercentValue() const
 {
     return timeBarPercent(timeLeft_, timeLimit());
-}
-
-CarGame::TimeLevel CarGame::timeLevelFor(int percent)
-{
-    // The game's own names for the shared levels, in the same order.
-    static_assert(int(TimeLevel::Plenty) == ::TimeLevel::Normal && int(TimeLevel::Low) == ::TimeLevel::Low
-                  && int(TimeLevel::Critical) == ::TimeLevel::Critical);
-    return static_cast<TimeLevel>(::TimeLevel::forPercent(percent));
 }
 
 bool CarGame::victory() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scheduler.h"
+#include "common/time_level.h"
 #include "games/car/car_content.h"
 
 #include <QObject>
@@ -39,10 +40,6 @@ class CarGame : public QObject {
 public:
     enum class State { Menu, Countdown, Playing, Finished };
     Q_ENUM(State)
-    // How much of the time bar is left: above 30 % of the limit plenty, above
-    // 10 % running low, critical from there. The screen picks a colour per level.
-    enum class TimeLevel { Plenty, Low, Critical };
-    Q_ENUM(TimeLevel)
     // The prompt's short-lived reaction to the last key.
     enum class Flash { NoFlash, Correct, Wrong };
     Q_ENUM(Flash)
@@ -62,7 +59,7 @@ private:
     Q_PROPERTY(int timeLeft READ timeLeft NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(bool timeLow READ timeLow NOTIFY timeLeftChanged FINAL)
     Q_PROPERTY(int timeBarPercent READ timeBarPercentValue NOTIFY timeLeftChanged FINAL)
-    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
+    Q_PROPERTY(TimeLevel::Level timeLevel READ timeLevel NOTIFY timeLeftChanged FINAL)
 
     Q_PROPERTY(QString target READ target NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString typed READ typed NOTIFY typedChanged FINAL)
@@ -121,8 +118,8 @@ public:
     int timeLeft() const { return timeLeft_; }
     bool timeLow() const { return timeLeft_ <= kTimeLowSeconds; }
     int timeBarPercentValue() const;
-    TimeLevel timeLevel() const { return timeLevelFor(timeBarPercentValue()); }
-    static TimeLevel timeLevelFor(int percent);
+    // The bar's level follows its rounded fill, as every time bar's does.
+    TimeLevel::Level timeLevel() const { return TimeLevel::forPercent(timeBarPercentValue()); }
 
     QString target() const { return target_; }
     QString typed() const { return typed_; }

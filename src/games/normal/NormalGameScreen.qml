@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Keyboard
 import Tavimora.Games.Normal
@@ -11,10 +12,9 @@ Item {
     objectName: "normalGameScreen"
     signal navigate(string route)
 
-    readonly property Window window: Window.window
-    readonly property real windowWidth: window ? window.width : width
-    readonly property real windowHeight: window ? window.height : height
-    readonly property bool windowActive: window ? window.active : true
+    readonly property real windowWidth: Window.window ? Window.width : width
+    readonly property real windowHeight: Window.window ? Window.height : height
+    readonly property bool windowActive: Window.window ? Window.active : true
     readonly property bool narrow: windowWidth <= 640
     readonly property bool from640: windowWidth >= 640
     readonly property bool from768: windowWidth >= 768
@@ -46,8 +46,9 @@ Item {
     }
     Connections {
         target: game
-        function onPanelReplaced() { Qt.callLater(screen.panelAppeared) }
+        function onPanelReplaced() { appearLater.start() }
     }
+    Timer { id: appearLater; interval: 0; onTriggered: screen.panelAppeared() }
 
     Item {
         id: frame

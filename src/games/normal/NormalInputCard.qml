@@ -50,20 +50,27 @@ SharedCard {
                 anchors.right: parent.right
                 y: inputCard.from640 ? (parent.height - height) / 2 : label.height + 6
                 spacing: 6
-                NormalSmallButton {
+                // A click leaves the focus in the typing box.
+                GameButton {
                     objectName: "copyButton"
-                    label: "Copy"
-                    icon: "copy"
-                    wide: inputCard.from640
-                    onActivated: inputCard.game.copyTyped()
+                    variant: GameButton.Small
+                    look: GameButton.Normal
+                    compact: !inputCard.from640
+                    text: "Copy"
+                    leading: copyIcon
+                    onClicked: inputCard.game.copyTyped()
                 }
-                NormalSmallButton {
+                GameButton {
+                    id: clearButton
                     objectName: "clearButton"
-                    label: "Clear"
-                    icon: "cross"
+                    variant: GameButton.Small
+                    look: GameButton.Normal
                     danger: true
-                    wide: inputCard.from640
-                    onActivated: inputCard.game.clearTyped()
+                    compact: !inputCard.from640
+                    text: "Clear"
+                    // Red with its words under the pointer.
+                    leading: clearButton.pointed ? hotCross : cross
+                    onClicked: inputCard.game.clearTyped()
                 }
             }
         }
@@ -103,4 +110,9 @@ SharedCard {
             }
         }
     }
+
+    // The small buttons' icons, in the colour of their words.
+    Component { id: copyIcon; NormalIcon { kind: "copy"; size: 13; color: Theme.textSurface500 } }
+    Component { id: cross; NormalIcon { kind: "cross"; size: 13; color: Theme.textSurface500 } }
+    Component { id: hotCross; NormalIcon { kind: "cross"; size: 13; color: NormalPalette.danger } }
 }

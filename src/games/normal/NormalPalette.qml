@@ -44,8 +44,10 @@ QtObject {
     readonly property color toastShadowWide: Qt.rgba(0, 0, 0, 0.04)
     readonly property color toastShadowTight: Qt.rgba(0, 0, 0, 0.06)
 
-    // Indexed by NormalGame.TimeLevel: Normal, Warning, Danger.
-    readonly property var timeBarColors: [accentSoft, warning, danger]
+    // The time bar by level.
+    readonly property color timeNormal: accentSoft
+    readonly property color timeLow: warning
+    readonly property color timeCritical: danger
 
     // Rich-text rules for the target line's styles (NormalGame's target HTML
     // marks each run with the style's class).

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Normal
 import Tavimora.Ui
@@ -59,20 +60,21 @@ SharedCard {
                         { icon: "alertCircle", name: "errorsFigure", text: targetCard.game.errors + " errors", label: "Errors" }
                     ]
                     delegate: Row {
+                        id: figure
                         required property var modelData
                         spacing: 4
                         Accessible.role: Accessible.StaticText
                         Accessible.name: modelData.label + ": " + modelData.text
                         NormalIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            kind: modelData.icon
+                            kind: figure.modelData.icon
                             size: 14
                             color: Theme.textSurface500
                         }
                         Text {
-                            objectName: modelData.name
+                            objectName: figure.modelData.name
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.text
+                            text: figure.modelData.text
                             font.family: Theme.karenFont
                             font.pixelSize: targetCard.from640 ? 12 : 11
                             font.weight: Font.Medium

@@ -39,7 +39,10 @@ Flickable {
             first = inText ? text.positionToRectangle(view.boxStart) : Qt.rect(0, 0, 0, 0);
             last = inText ? text.positionToRectangle(view.boxStart + view.boxLength) : Qt.rect(0, 0, 0, 0);
         }
-        function schedule() { Qt.callLater(box.place) }
+        // Several changes in one go place it once, on the next turn of the
+        // event loop.
+        function schedule() { placeLater.start() }
+        Timer { id: placeLater; interval: 0; onTriggered: box.place() }
         Connections {
             target: text
             function onTextChanged() { box.schedule() }

@@ -93,21 +93,50 @@ Rectangle {
                     widestValue: "00"
                     valueColor: Theme.textSurface900
                 }
-                NormalActionButton {
+                // Any click starts a round.
+                GameButton {
                     objectName: "actionButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    look: topBar.running ? "running" : topBar.finished ? "finished" : "idle"
-                    onActivated: topBar.startRequested()
+                    look: GameButton.Normal
+                    variant: topBar.finished ? GameButton.Success : GameButton.Primary
+                    text: topBar.running ? "Running..." : topBar.finished ? "Play Again" : "Start Game"
+                    leading: topBar.running ? runningMark : topBar.finished ? replayIcon : playIcon
+                    onClicked: topBar.startRequested()
                 }
             }
         }
 
-        NormalTimeBar {
+        TimeBar {
             objectName: "timeBar"
             width: parent.width
             height: 6
             percent: topBar.game.timeBarPercent
             level: topBar.game.timeLevel
+            hideEmpty: true
+            normalColor: NormalPalette.timeNormal
+            lowColor: NormalPalette.timeLow
+            criticalColor: NormalPalette.timeCritical
+            Accessible.name: "Time left " + percent + "%"
         }
     }
+
+    // The round button's icon: a play mark, a pulsing dot while the round
+    // runs, a replay arrow once it is over.
+    Component { id: playIcon; IconBox { NormalIcon { anchors.centerIn: parent; kind: "play"; filled: true; size: 16; color: NormalPalette.inkOnAccent } } }
+    Component {
+        id: runningMark
+        IconBox {
+            Rectangle {
+                id: runningDot
+                anchors.centerIn: parent
+                width: 8
+                height: 8
+                radius: 4
+                color: NormalPalette.inkOnAccent
+            }
+            NormalPulse { target: runningDot }
+        }
+    }
+    Component { id: replayIcon; IconBox { NormalIcon { anchors.centerIn: parent; kind: "replay"; size: 16; color: NormalPalette.inkOnAccent } } }
+    component IconBox: Item { width: 16; height: 16 }
 }

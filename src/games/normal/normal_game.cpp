@@ -1,6 +1,5 @@
 #include "games/normal/normal_game.h"
 
-#include "common/time_level.h"
 #include "common/time_sources.h"
 #include "games/finished_round.h"
 #include "games/normal/normal_texts.h"
@@ -55,14 +54,6 @@ int NormalGame::timeBarPercent() const
         return 0;
     // round(timeLeft / 60 × 100), halves up.
     return (200 * timeLeft_ + kRoundSeconds) / (2 * kRoundSeconds);
-}
-
-NormalGame::TimeLevel NormalGame::timeLevel() const
-{
-    // The game's own names for the shared levels, in the same order.
-    static_assert(int(TimeLevel::Normal) == ::TimeLevel::Normal && int(TimeLevel::Warning) == ::TimeLevel::Low
-                  && int(TimeLevel::Danger) == ::TimeLevel::Critical);
-    return static_cast<TimeLevel>(::TimeLevel::forPercent(timeBarPercent()));
 }
 
 QString NormalGame::typed() const

@@ -2,6 +2,7 @@
 
 #include "common/random_source.h"
 #include "common/scheduler.h"
+#include "common/time_level.h"
 #include "games/normal/normal_typing.h"
 #include "games/normal/toast_list.h"
 #include "keyboard/composition_guard.h"
@@ -27,9 +28,6 @@ class NormalGame : public QObject {
 public:
     enum class State { Idle, Running, Finished };
     Q_ENUM(State)
-    // The time bar's colour: above 30 % of the round left, above 10 %, below.
-    enum class TimeLevel { Normal, Warning, Danger };
-    Q_ENUM(TimeLevel)
 
 private:
     // Round.
@@ -40,7 +38,7 @@ private:
     Q_PROPERTY(QString currentText READ currentText NOTIFY roundChanged FINAL)
     Q_PROPERTY(bool timeLow READ timeLow NOTIFY roundChanged FINAL)
     Q_PROPERTY(int timeBarPercent READ timeBarPercent NOTIFY roundChanged FINAL)
-    Q_PROPERTY(TimeLevel timeLevel READ timeLevel NOTIFY roundChanged FINAL)
+    Q_PROPERTY(TimeLevel::Level timeLevel READ timeLevel NOTIFY roundChanged FINAL)
 
     // Typing panel.
     Q_PROPERTY(bool panelActive READ panelActive NOTIFY roundChanged FINAL)
@@ -92,7 +90,7 @@ public:
     // The time chip turns red in the last seconds of a running round.
     bool timeLow() const { return state_ == State::Running && timeLeft_ <= kLowTimeSeconds; }
     int timeBarPercent() const;
-    TimeLevel timeLevel() const;
+    TimeLevel::Level timeLevel() const { return TimeLevel::forPercent(timeBarPercent()); }
 
     bool panelActive() const { return panel_.has_value(); }
     const TypingPanel *panel() const { return panel_ ? &*panel_ : nullptr; }

@@ -28,9 +28,11 @@ void printKey(E value, std::ostream *os)
     *os << QMetaEnum::fromType<E>().valueToKey(int(value));
 }
 void PrintTo(CarGame::State v, std::ostream *os) { printKey(v, os); }
-void PrintTo(CarGame::TimeLevel v, std::ostream *os) { printKey(v, os); }
 void PrintTo(CarGame::Flash v, std::ostream *os) { printKey(v, os); }
 } // namespace tavimora
+namespace TimeLevel {
+void PrintTo(Level v, std::ostream *os) { tavimora::printKey(v, os); }
+} // namespace TimeLevel
 using tavimora::test::ExpectedRound;
 using tavimora::test::FakeScheduler;
 using tavimora::test::ScriptedRandom;
@@ -435,21 +437,21 @@ TEST(RaceOutcome, TitleAndLineFromBothCars)
     }
 }
 
-// The bar's level follows its rounded fill: above 30 plenty, above 10 low.
+// The bar's level follows its rounded fill: above 30 normal, above 10 low.
 TEST(CarGame, TimeBarLevelThresholdsPerDifficulty)
 {
-    using Level = CarGame::TimeLevel;
+    using Level = TimeLevel::Level;
     struct Case {
-        int limit, lastPlenty, lastLow;
+        int limit, lastNormal, lastLow;
     };
-    // Plenty down to lastPlenty seconds, low down to lastLow, critical below.
+    // Normal down to lastNormal seconds, low down to lastLow, critical below.
     const Case cases[] = {{75, 23, 8}, {70, 22, 8}, {62, 19, 7}, {55, 17, 6}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.limit);
         EXPECT_EQ(timeBarPercent(c.limit, c.limit), 100);
         for (int t = c.limit; t >= 0; --t) {
-            const Level expected = t >= c.lastPlenty ? Level::Plenty : (t >= c.lastLow ? Level::Low : Level::Critical);
-            ASSERT_EQ(CarGame::timeLevelFor(timeBarPercent(t, c.limit)), expected) << t << " s";
+            const Level expected = t >= c.lastNormal ? Level::Normal : (t >= c.lastLow ? Level::Low : Level::Critical);
+            ASSERT_EQ(TimeLevel::forPercent(timeBarPercent(t, c.limit)), expected) << t << " s";
         }
     }
     EXPECT_EQ(timeBarPercent(0, 75), 0);

@@ -92,12 +92,12 @@ TEST_F(GameFixture, TimeChipAndBarChangeColourAtTheirOwnThresholds)
         int timeLeft;
         bool low;
         int percent;
-        NormalGame::TimeLevel level;
+        TimeLevel::Level level;
     };
-    using enum NormalGame::TimeLevel;
-    const Step steps[] = {{19, false, 32, Normal}, {18, false, 30, Warning}, {11, false, 18, Warning},
-                          {10, true, 17, Warning}, {7, true, 12, Warning},   {6, true, 10, Danger},
-                          {1, true, 2, Danger}};
+    using enum TimeLevel::Level;
+    const Step steps[] = {{19, false, 32, Normal}, {18, false, 30, Low}, {11, false, 18, Low},
+                          {10, true, 17, Low},     {7, true, 12, Low},   {6, true, 10, Critical},
+                          {1, true, 2, Critical}};
     for (const Step &s : steps) {
         clock.advance(qint64(game.timeLeft() - s.timeLeft) * 1000);
         ASSERT_EQ(game.timeLeft(), s.timeLeft);
