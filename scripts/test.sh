@@ -12,11 +12,9 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 
-# qmllint over every QML module. The folders named must report nothing; the
-# others are linted and counted but cannot fail the run yet. Once every module is
-# clean, call it without folders: then each one must be.
+# qmllint over every QML module: each one must report nothing.
 status=0
-scripts/qmllint.sh src/ui src/keyboard src/screens src/games/bird src/games/underwater src/games/strip || status=$?
+scripts/qmllint.sh || status=$?
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
