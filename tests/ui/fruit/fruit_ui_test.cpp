@@ -133,6 +133,11 @@ void playARound(UiApp &app, const QString &theme)
     app.screenshot(QStringLiteral("fruit_flight_") + theme);
     int rounds = 0;
     while (fruit.intProperty("combo") < 3 && rounds++ < 20) {
+        // The picture above is taken on the real clock: on a busy machine it can
+        // take long enough for five fruits to fall before a key is typed. Such a
+        // lost round is started again, as the learner would with Play Again.
+        if (fruit.state() != QStringLiteral("Playing"))
+            QMetaObject::invokeMethod(fruit.screen(), "startGame");
         fruit.sliceAll();
         (void)waitUntil([&] { return fruit.intProperty("combo") >= 3 || !fruit.fruitTexts().isEmpty(); });
     }
