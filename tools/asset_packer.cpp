@@ -1,9 +1,10 @@
 // Packs files into a C++ table of Brotli-compressed entries for the asset store.
 //
-//   asset_packer OUTPUT.cpp ROOT [--store SUFFIX]... FILE...
+//   asset_packer OUTPUT.cpp ROOT [--store SUFFIX]... FILE... [--as KEY FILE]...
 //
 // Each FILE (a path under ROOT) becomes the entry keyed "/" + its path relative to
-// ROOT. Entries are written sorted by key so the output is reproducible. Files whose
+// ROOT; "--as KEY FILE" takes a file from anywhere (one made during the build) under
+// the key given. Entries are written sorted by key so the output is reproducible. Files whose
 // name ends with a --store SUFFIX are stored uncompressed, for readers that use the
 // bytes where they lie.
 
@@ -61,7 +62,7 @@ std::string cEscape(const std::string &s)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::cerr << "usage: asset_packer OUTPUT.cpp ROOT [--store SUFFIX]... FILE...\n";
+        std::cerr << "usage: asset_packer OUTPUT.cpp ROOT [--store SUFFIX]... FILE... [--as KEY FILE]...\n";
         return 2;
     }
     const fs::path output = argv[1];
@@ -82,18 +83,30 @@ int main(int argc, char **argv)
 
     std::vector<Packed> packed;
     for (int i = first; i < argc; ++i) {
-        const fs::path file = fs::weakly_canonical(argv[i]);
-        const fs::path rel = file.lexically_relative(root);
-        if (rel.empty() || *rel.begin() == "..") {
-            std::cerr << "asset_packer: " << file << " is not under " << root << "\n";
-            return 1;
+        std::string key;
+        fs::path file;
+        if (std::string(argv[i]) == "--as") {
+            if (i + 2 >= argc || argv[i + 1][0] != '/') {
+                std::cerr << "asset_packer: --as needs a key beginning with \"/\" and a file\n";
+                return 2;
+            }
+            key = argv[i + 1];
+            file = fs::weakly_canonical(argv[i + 2]);
+            i += 2;
+        } else {
+            file = fs::weakly_canonical(argv[i]);
+            const fs::path rel = file.lexically_relative(root);
+            if (rel.empty() || *rel.begin() == "..") {
+                std::cerr << "asset_packer: " << file << " is not under " << root << "\n";
+                return 1;
+            }
+            key = "/" + rel.generic_string();
         }
         std::vector<unsigned char> raw;
         if (!readFile(file, raw)) {
             std::cerr << "asset_packer: cannot read " << file << "\n";
             return 1;
         }
-        const std::string key = "/" + rel.generic_string();
         if (isStored(file)) {
             const std::size_t size = raw.size();
             packed.push_back({key, std::move(raw), size, true});

@@ -13,6 +13,7 @@ namespace tavimora {
 namespace {
 
 constexpr int kBlurDownscale = 4;
+constexpr int kPreviewDownscale = 8;
 
 // One horizontal pass of a box blur of `radius` over premultiplied ARGB rows,
 // edges clamped. Transposing between passes lets the same loop do columns.
@@ -118,12 +119,44 @@ QImage blurred(const QImage &image, double sigma)
     return transposed(out);
 }
 
+QString prebuiltPictureKey(const QString &path, QSize size)
+{
+    return QStringLiteral("/%1.%2x%3.argb32").arg(path).arg(size.width()).arg(size.height());
+}
+
+QImage SvgImageProvider::prebuilt(const QString &path, QSize size) const
+{
+    if (!read_ || size.width() <= 0 || size.height() <= 0)
+        return {};
+    std::optional<QByteArray> bytes = read_(prebuiltPictureKey(path, size));
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    if (!bytes || bytes->size() != bytesPerLine * size.height())
+        return {};
+    // The image reads the bytes where they lie. Lent from the asset table they are
+    // read-only pages of the program file, which the software renderer's pixmap
+    // shares as they are (the format is its own), so they stay clean; the copy held
+    // here only keeps bytes that were not lent alive as long as the image.
+    auto *held = new QByteArray(std::move(*bytes));
+    return QImage(
+        reinterpret_cast<const uchar *>(held->constData()), size.width(), size.height(), bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied, [](void *info) { delete static_cast<QByteArray *>(info); }, held);
+}
+
 QImage SvgImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const qsizetype mark = id.indexOf(u'?');
     const QString path = mark < 0 ? id : id.left(mark);
-    const double blur = mark < 0 ? 0.0 : QUrlQuery(id.mid(mark + 1)).queryItemValue(QStringLiteral("blur")).toDouble();
+    const QUrlQuery query(mark < 0 ? QString() : id.mid(mark + 1));
+    const double blur = query.queryItemValue(QStringLiteral("blur")).toDouble();
+    const bool preview = query.hasQueryItem(QStringLiteral("preview"));
 
+    if (blur <= 0) {
+        if (QImage ready = prebuilt(path, requestedSize); !ready.isNull()) {
+            if (size)
+                *size = ready.size();
+            return ready;
+        }
+    }
     const std::optional<QByteArray> svg = read_ ? read_(u'/' + path) : std::nullopt;
     if (!svg)
         return {};
@@ -134,6 +167,9 @@ QImage SvgImageProvider::requestImage(const QString &id, QSize *size, const QSiz
     if (size)
         *size = natural;
     const QSize shown = pictureSize(natural, requestedSize);
+    if (preview)
+        return render(renderer, QSize((shown.width() + kPreviewDownscale - 1) / kPreviewDownscale,
+                                      (shown.height() + kPreviewDownscale - 1) / kPreviewDownscale));
     if (blur <= 0)
         return render(renderer, shown);
     // Nothing sharp survives the blur, so the picture is drawn and blurred at a

@@ -18,7 +18,14 @@ namespace tavimora {
 // so a picture is "image://assets/images/karen_flag.svg". A "?blur=N" suffix asks
 // for the picture softened as if by a Gaussian blur of N logical pixels at the
 // requested size: the frosted page top bar shows such a copy of the background
-// instead of blurring what lies behind it with a shader.
+// instead of blurring what lies behind it with a shader. A "?preview" suffix asks
+// for a stand-in to show until the picture itself is drawn: the picture at an
+// eighth of the requested size, or the picture itself when it is at hand.
+//
+// A picture drawn at build time for one size (the background at the default
+// window's cover size) is an asset of its own, keyed by prebuiltPictureKey(); a
+// sharp picture asked for at exactly that size is that asset's pixels, taken as
+// they lie, and reports that size as its own.
 class SvgImageProvider : public QQuickImageProvider {
 public:
     // Reads an asset by its key ("/images/x.svg"); nothing when it does not exist.
@@ -29,6 +36,8 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
+    QImage prebuilt(const QString &path, QSize size) const;
+
     Reader read_;
 };
 
@@ -41,6 +50,10 @@ inline constexpr int kMaxPictureSide = 8192;
 // given, exactly that; one side given, the other in proportion; neither, the
 // natural size. Always within kMaxPictureSide and at least 1 x 1.
 QSize pictureSize(QSize natural, QSize requested);
+
+// The asset key of the picture at `path` ("images/x.svg") drawn ahead at `size`: its
+// pixels as QImage::Format_ARGB32_Premultiplied, rows of 4 x width bytes, top first.
+QString prebuiltPictureKey(const QString &path, QSize size);
 
 // Draws `svg` at `size`, transparent where the picture is. A null image when the
 // bytes are no SVG.

@@ -197,9 +197,11 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
     // documents outside it.
     engine.addImportPath(QStringLiteral("qrc:/"));
     // Pictures are SVG assets drawn at their shown size: "image://assets/images/x.svg".
+    // Those drawn at build time are lent in place, so their pixels stay pages of the
+    // program file.
     engine.addImageProvider(QStringLiteral("assets"),
                             new SvgImageProvider([assets = context.assets](const QString &key) -> std::optional<QByteArray> {
-                                AssetRead read = assets.read(key);
+                                AssetRead read = assets.readInPlace(key);
                                 return read.ok ? std::optional<QByteArray>(std::move(read.bytes)) : std::nullopt;
                             }));
     QStringList warnings;

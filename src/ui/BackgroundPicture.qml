@@ -3,7 +3,10 @@ import QtQuick
 // The landscape, centred and scaled to cover the item while keeping its
 // proportions. It is drawn from SVG at the size shown, on a worker thread, so the
 // first frame need not wait for it: until that drawing arrives, an eighth-size
-// preview (drawn at once, in a few milliseconds) stands in, stretched. While the
+// preview (drawn at once, in a few milliseconds) stands in, stretched. At the size
+// drawn ahead when the program was built (the default window's) the provider
+// hands over the picture itself in place of the preview, and nothing more is
+// drawn or shown until the size changes. While the
 // size keeps changing (a window being resized) the last drawing is stretched;
 // once the size settles the picture is drawn afresh behind it and shown when
 // ready, so it never blinks out.
@@ -26,8 +29,14 @@ Item {
         if (coverSize.width <= 0 || coverSize.height <= 0)
             return;
         if (front === null && !blurred && preview.source == "") {
-            preview.sourceSize = Qt.size(Math.ceil(coverSize.width / 8), Math.ceil(coverSize.height / 8));
-            preview.source = source;
+            preview.sourceSize = coverSize;
+            preview.source = source + "?preview";
+            // Loaded at once (the preview is not asynchronous).
+            if (preview.status === Image.Ready && preview.implicitWidth === coverSize.width
+                    && preview.implicitHeight === coverSize.height) {
+                front = preview;
+                return;
+            }
         }
         const back = front === first ? second : first;
         back.sourceSize = coverSize;
@@ -50,10 +59,10 @@ Item {
         y: Math.round((picture.height - height) / 2)
         smooth: true
         cache: false
-        visible: picture.front === null
+        visible: picture.front === null || picture.front === preview
     }
-    // The preview is let go once the real drawing shows.
-    onFrontChanged: if (front !== null) preview.source = ""
+    // The preview is let go once a drawing of the picture's own shows.
+    onFrontChanged: if (front !== null && front !== preview) preview.source = ""
 
     Image {
         id: first

@@ -84,3 +84,59 @@ TEST(SvgImageProvider, DegenerateSizesStillGiveAPicture)
     EXPECT_EQ(tavimora::pictureSize(QSize(0, 0), QSize()), QSize(100, 100));
     EXPECT_EQ(tavimora::pictureSize(QSize(3, 1), QSize(1, 0)), QSize(1, 1));
 }
+
+namespace {
+
+// A stand-in for a picture drawn ahead at 40 x 20: solid green, so a request that
+// it answers is told apart from one drawn from the SVG (red and blue halves).
+QByteArray greenPixels(QSize size)
+{
+    QImage green(size, QImage::Format_ARGB32_Premultiplied);
+    green.fill(QColor(Qt::green));
+    return QByteArray(reinterpret_cast<const char *>(green.constBits()), green.sizeInBytes());
+}
+
+} // namespace
+
+TEST(SvgImageProvider, PictureDrawnAheadAnswersOnlyItsOwnSharpSize)
+{
+    const QByteArray green = greenPixels(QSize(40, 20));
+    const QByteArray lent = QByteArray::fromRawData(green.constData(), green.size());
+    const QByteArray wrongLength = green.left(green.size() - 4);
+    SvgImageProvider p([&](const QString &key) -> std::optional<QByteArray> {
+        if (key == QLatin1String("/images/halves.svg"))
+            return kTwoHalves;
+        if (key == tavimora::prebuiltPictureKey(QStringLiteral("images/halves.svg"), QSize(40, 20)))
+            return lent;
+        if (key == tavimora::prebuiltPictureKey(QStringLiteral("images/halves.svg"), QSize(60, 30)))
+            return wrongLength; // not 60 x 30 x 4 bytes: drawn instead
+        return std::nullopt;
+    });
+    struct Case {
+        const char *id;
+        QSize requested;
+        QSize shown;
+        bool ahead;
+    } const cases[] = {
+        {"images/halves.svg", {40, 20}, {40, 20}, true},
+        {"images/halves.svg?preview", {40, 20}, {40, 20}, true},   // at hand: the picture itself
+        {"images/halves.svg?preview", {80, 41}, {10, 6}, false},   // an eighth, rounded up
+        {"images/halves.svg", {40, 0}, {40, 20}, false},           // only both sides name the size
+        {"images/halves.svg", {60, 30}, {60, 30}, false},
+        {"images/halves.svg?blur=16", {40, 20}, {10, 5}, false},
+    };
+    for (const Case &c : cases) {
+        QSize reported;
+        const QImage img = p.requestImage(QString::fromLatin1(c.id), &reported, c.requested);
+        SCOPED_TRACE(std::string(c.id) + " at " + std::to_string(c.requested.width()) + "x" +
+                     std::to_string(c.requested.height()));
+        ASSERT_EQ(img.size(), c.shown);
+        EXPECT_EQ(QColor(img.pixel(1, 1)) == QColor(Qt::green), c.ahead);
+        EXPECT_EQ(reported, c.ahead ? c.shown : QSize(200, 100));
+        if (c.ahead) {
+            // Shown where the bytes lie, without a copy.
+            EXPECT_EQ(img.constBits(), reinterpret_cast<const uchar *>(green.constData()));
+            EXPECT_EQ(img.format(), QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+}
