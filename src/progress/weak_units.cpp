@@ -227,7 +227,12 @@ QString generateWeakKeyDrill(const QStringList &requested, const QStringList &wo
         const QString alone = carried(units[u]);
         if (alone.size() > room)
             break;
-        append(alone, countUnits(alone, units));
+        // A key that writes several signs at once is split sign by sign after
+        // the carrier, so counting may not find it; it was added for `u`, and
+        // left uncounted it would be served for ever and starve the others.
+        QList<int> counts = countUnits(alone, units);
+        counts[u] = std::max(counts[u], 1);
+        append(alone, counts);
     }
     return text;
 }

@@ -160,8 +160,12 @@ void checkRankingAndDrill(const QList<UnitStats> &stats, ByteReader &in)
     FUZZ_CHECK(drill.size() <= tavimora::progress::kDrillMaxLength);
     FUZZ_CHECK(!drill.startsWith(u' ') && !drill.endsWith(u' ') && !drill.contains(QStringLiteral("  ")));
     const QStringList typed = tavimora::progress::typingUnitsOf(drill);
-    for (const QString &u : units)
-        FUZZ_CHECK(typed.contains(u)); // every drilled unit comes up
+    for (const QString &u : units) {
+        // Every drilled unit comes up. A key that writes several signs at once
+        // (Shift+Y) is hinted sign by sign after a letter, so its text is in
+        // the drill though the hint does not name it as one unit there.
+        FUZZ_CHECK(typed.contains(u) || (u.size() > 1 && drill.contains(u)));
+    }
 }
 
 // What the database should say, kept beside it.

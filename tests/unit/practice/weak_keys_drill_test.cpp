@@ -155,6 +155,13 @@ TEST(WeakKeyDrill, AUnitNoWordContainsIsDrilledOnItsOwn)
     EXPECT_GE(occurrences(weak[1], text), 3);
     EXPECT_TRUE(text.contains(QStringLiteral("\u1021\u1062 "))) << text.toStdString();
 
+    // Shift+Y writes "ၢၣ်" at once, which the hint splits after "အ": it must
+    // not be served for ever while "!" waits.
+    MtRandom several(3);
+    const QString both = generateWeakKeyDrill(units({u"\u1062\u1063\u103A", u"!"}), {}, several);
+    EXPECT_GE(both.count(QStringLiteral("\u1062\u1063\u103A")), 3) << both.toStdString();
+    EXPECT_GE(occurrences(QStringLiteral("!"), both), 3) << both.toStdString();
+
     MtRandom again(3);
     EXPECT_FALSE(generateWeakKeyDrill(weak, {}, again).isEmpty()) << "no words at all";
     EXPECT_TRUE(generateWeakKeyDrill({}, units({u"\u1000"}), again).isEmpty()) << "nothing to drill";
