@@ -43,6 +43,19 @@ QtObject {
         return "monospace";
     }
 
+    // Type scale (pixel sizes), smallest first. A name says where the size is
+    // used, so a change of one role does not move the others.
+    readonly property int fontSizeCaption: 11      // labels over values, badges
+    readonly property int fontSizeSmall: 12        // footers, tile captions, stat labels
+    readonly property int fontSizeNote: 13         // the home page's subtitle
+    readonly property int fontSizeBody: 14         // body text and button labels
+    readonly property int fontSizeBodyLarge: 15    // card titles on a compact window
+    readonly property int fontSizeLead: 16         // card titles, tile labels
+    readonly property int fontSizeTitle: 18        // the page title in the top bar
+    readonly property int fontSizeStat: 24         // a stat's value, the not-found code
+    readonly property int fontSizeHeading: 28      // the home page's heading
+    readonly property int fontSizeDisplay: 30      // a result card's headline
+
     // Theme palette.
     readonly property color textPrimary: dark ? "#e2e8f0" : "#1e293b"
     readonly property color textHeading: dark ? "#f8fafc" : "#0f172a"
