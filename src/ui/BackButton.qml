@@ -62,7 +62,7 @@ Rectangle {
         Text {
             text: button.label
             font.family: Theme.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.DemiBold
             color: button.ink
             Behavior on color { ColorAnimation { duration: Theme.fastChange } }

@@ -3,7 +3,7 @@ import QtQuick
 // One choice of a setting, read as a radio button. `selected` is the model's:
 // a click only asks for the choice.
 //
-//   ChoiceButton { text: "Easy"; selected: game.mode === "easy"; selectedColor: "#10b981"
+//   ChoiceButton { text: "Easy"; selected: game.mode === "easy"; selectedColor: Theme.green
 //                  onClicked: game.mode = "easy" }                       // Plain
 //   ChoiceButton { look: ChoiceButton.Tile; emoji: "\u{1F422}"; hue: ChoiceButton.Emerald
 //                  text: "Easy"; selected: ...; onClicked: ... }         // emoji over label

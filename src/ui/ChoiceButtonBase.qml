@@ -20,8 +20,7 @@ T.RadioButton {
     property string emoji
     property int hue: ChoiceButtonBase.Blue
 
-    readonly property var gradientStops: [["#059669", "#10b981"], ["#4263eb", "#5c7cfa"],
-                                          ["#d97706", "#f59e0b"], ["#e11d48", "#f43f5e"]][hue]
+    readonly property var gradientStops: Theme.choiceTileGradients[hue]
 
     focusPolicy: Qt.TabFocus
     hoverEnabled: true

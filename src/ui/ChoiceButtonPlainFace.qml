@@ -21,7 +21,7 @@ Rectangle {
         text: face.button.text
         color: face.button.selected ? "white" : Theme.textSurface500
         font.family: Theme.karenFont
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizeBody
         font.weight: Font.DemiBold
         Accessible.ignored: true
     }

@@ -15,7 +15,7 @@ Item {
         visible: face.button.selected || face.button.pointed
         anchors { fill: tileRect; topMargin: 3; bottomMargin: -4; leftMargin: 1; rightMargin: 1 }
         radius: 13
-        color: face.button.selected ? "#40" + face.button.gradientStops[0].substring(1) : Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.08)
+        color: face.button.selected ? "#40" + face.button.gradientStops[0].substring(1) : Theme.choiceTileShadow
     }
     Rectangle {
         id: tileRect
@@ -23,8 +23,8 @@ Item {
         radius: 12
         border.width: 2
         border.color: face.button.selected ? "transparent"
-                                           : (face.button.activeFocus ? Theme.brand600 : (face.button.pointed ? "#94a3b8" : "#e2e8f0"))
-        color: face.button.pointed ? "#ffffff" : Qt.rgba(1, 1, 1, 0.88)
+                                           : (face.button.activeFocus ? Theme.brand600 : (face.button.pointed ? Theme.choiceTileBorderHover : Theme.choiceTileBorder))
+        color: face.button.pointed ? Theme.choiceTileBgHover : Theme.choiceTileBg
         Behavior on border.color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
     Rectangle {
@@ -32,7 +32,7 @@ Item {
         visible: face.button.selected
         radius: 12
         border.width: face.button.activeFocus ? 2 : 0
-        border.color: "#ffffff"
+        border.color: Theme.choiceTileSelectedRing
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: face.button.gradientStops[0] }
@@ -48,12 +48,12 @@ Item {
             width: 30
             height: 30
             radius: 9
-            color: face.button.selected ? Qt.rgba(1, 1, 1, 0.25) : "#ffffff"
+            color: face.button.selected ? Theme.choiceTileEmojiBgSelected : Theme.choiceTileEmojiBg
             Text {
                 anchors.centerIn: parent
                 text: face.button.emoji
                 font.family: Theme.emojiFont
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeLead
                 Accessible.ignored: true
             }
         }
@@ -61,9 +61,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: face.button.text
             font.family: Theme.karenFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.DemiBold
-            color: face.button.selected ? "#ffffff" : "#334155"
+            color: face.button.selected ? Theme.choiceTileTextSelected : Theme.choiceTileText
             Accessible.ignored: true
         }
     }

@@ -33,9 +33,9 @@ T.Button {
     property color fill: "white"
     property color fillMiddle: fill
     property color fillEnd: fill
-    property color borderColor: "#BAE6FD"
-    property color focusBorderColor: "#0284C7"
-    property color textColor: "#0369A1"
+    property color borderColor: Theme.gameButtonBorder
+    property color focusBorderColor: Theme.gameButtonFocusBorder
+    property color textColor: Theme.gameButtonText
     property int textSize: variant === GameButtonBase.Small ? (compact ? 11 : 12)
                          : variant === GameButtonBase.Start ? (look === GameButtonBase.Race ? (compact ? 16 : 19)
                                                                : look === GameButtonBase.Arena ? 18 : 17)

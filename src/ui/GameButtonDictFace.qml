@@ -20,7 +20,7 @@ Item {
             width: face.width + 2 * (index + 1)
             height: face.height
             radius: faceRect.radius + index + 1
-            color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, face.button.pointed ? 0.10 : 0.07)
+            color: Theme.withAlpha(Theme.buttonGlow, face.button.pointed ? 0.10 : 0.07)
         }
     }
     Rectangle {
@@ -37,8 +37,8 @@ Item {
         Gradient {
             id: blue
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: face.button.pointed && !face.start ? "#3b5bdb" : "#4263eb" }
-            GradientStop { position: 1; color: face.button.pointed && !face.start ? "#4c6ef5" : "#5c7cfa" }
+            GradientStop { position: 0; color: face.button.pointed && !face.start ? Theme.buttonGradientFromHover : Theme.buttonGradientFrom }
+            GradientStop { position: 1; color: face.button.pointed && !face.start ? Theme.buttonGradientToHover : Theme.buttonGradientTo }
         }
         GameButtonLabel {
             id: row

@@ -13,7 +13,7 @@ Item {
         width: parent.width + 4
         height: parent.height
         radius: 12
-        color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, face.button.pressed ? 0.10 : (face.button.raised ? 0.16 : 0.12))
+        color: Theme.withAlpha(Theme.buttonGlow, face.button.pressed ? 0.10 : (face.button.raised ? 0.16 : 0.12))
         Behavior on y { NumberAnimation { duration: Theme.fastChange } }
     }
     Rectangle {
@@ -22,7 +22,7 @@ Item {
         width: parent.width
         height: parent.height
         radius: 11
-        color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, face.button.pressed ? 0.10 : (face.button.raised ? 0.19 : 0.13))
+        color: Theme.withAlpha(Theme.buttonGlow, face.button.pressed ? 0.10 : (face.button.raised ? 0.19 : 0.13))
     }
     Rectangle {
         id: faceRect
@@ -37,7 +37,7 @@ Item {
             GradientStop { position: 1; color: face.button.raised ? Theme.brand600 : Theme.brand500 }
         }
         border.width: face.button.activeFocus ? 2 : 0
-        border.color: Qt.rgba(1, 1, 1, 0.7)
+        border.color: Theme.fruitButtonFocusRim
         GameButtonLabel { id: row; button: face.button; anchors.centerIn: parent; color: "white" }
     }
 }

@@ -4,7 +4,7 @@ import QtQuick
 Row {
     id: label
     required property GameButtonBase button
-    property color color: "#ffffff"
+    property color color: Theme.textOnAccent
     property int weight: Font.DemiBold
     spacing: 8
     Loader {

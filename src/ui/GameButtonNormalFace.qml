@@ -6,7 +6,7 @@ Item {
     id: face
     required property GameButtonBase button
     readonly property bool success: button.variant === GameButtonBase.Success
-    readonly property color shadowColor: success ? "#10b981" : "#4263eb"
+    readonly property color shadowColor: success ? Theme.successGlow : Theme.buttonGlow
     readonly property real shadowStrength: button.pressed ? 0.6 : button.pointed ? 1.4 : 1
     implicitWidth: Math.max(132, row.implicitWidth + 36)
     implicitHeight: 40
@@ -32,14 +32,14 @@ Item {
             orientation: Gradient.Horizontal
             GradientStop {
                 position: 0
-                color: face.success ? "#10b981" : (face.button.pointed ? "#3b5bdb" : "#4263eb")
+                color: face.success ? Theme.successGradientFrom : (face.button.pointed ? Theme.buttonGradientFromHover : Theme.buttonGradientFrom)
             }
             GradientStop {
                 position: 1
-                color: face.success ? "#059669" : (face.button.pointed ? "#4c6ef5" : "#5c7cfa")
+                color: face.success ? Theme.successGradientTo : (face.button.pointed ? Theme.buttonGradientToHover : Theme.buttonGradientTo)
             }
         }
-        GameButtonFocusRing { button: face.button; outside: true; ringColor: face.success ? "#6ee7b7" : "#bac8ff" }
+        GameButtonFocusRing { button: face.button; outside: true; ringColor: face.success ? Theme.successFocusRing : Theme.buttonFocusRing }
     }
     GameButtonLabel { id: row; button: face.button; anchors.centerIn: parent; color: "white" }
 }

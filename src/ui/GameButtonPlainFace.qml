@@ -17,7 +17,7 @@ Item {
         SoftShadow {
             anchors.fill: parent
             radius: 10
-            color: "#4263eb"
+            color: Theme.buttonFill
             offsetY: face.button.pressed ? 1 : (face.button.pointed ? 4 : 2)
             blur: face.button.pressed ? 4 : (face.button.pointed ? 12 : 8)
             strength: face.button.pressed ? 0.20 : (face.button.pointed ? 0.35 : 0.25)
@@ -31,12 +31,12 @@ Item {
                 orientation: Gradient.Horizontal
                 GradientStop {
                     position: 0
-                    color: face.button.pointed ? "#3b5bdb" : "#4263eb"
+                    color: face.button.pointed ? Theme.buttonGradientFromHover : Theme.buttonGradientFrom
                     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
                 }
                 GradientStop {
                     position: 1
-                    color: face.button.pointed ? "#4c6ef5" : "#5c7cfa"
+                    color: face.button.pointed ? Theme.buttonGradientToHover : Theme.buttonGradientTo
                     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
                 }
             }

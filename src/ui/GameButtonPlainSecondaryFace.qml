@@ -12,7 +12,7 @@ Item {
         radius: 10
         color: face.button.pointed ? Theme.bgSurface100Hover : Theme.bgSurface50
         border.width: 1
-        border.color: Theme.dark ? "#334155" : "transparent"
+        border.color: Theme.secondaryButtonBorder
         Behavior on color { ColorAnimation { duration: Theme.fastChange } }
     }
     GameButtonFocusRing { button: face.button; outside: true; ringColor: Theme.brand600 }

@@ -13,7 +13,7 @@ Item {
         visible: face.primary
         anchors { fill: faceRect; topMargin: face.button.pointed ? 4 : 2; bottomMargin: face.button.pointed ? -4 : -2 }
         radius: 12
-        color: Qt.rgba(66 / 255, 99 / 255, 235 / 255, face.button.pressed ? 0.12 : (face.button.pointed ? 0.22 : 0.16))
+        color: Theme.withAlpha(Theme.buttonGlow, face.button.pressed ? 0.12 : (face.button.pointed ? 0.22 : 0.16))
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
     Rectangle {
@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         radius: 10
         border.width: 1
-        border.color: !face.primary && Theme.dark ? "#334155" : "transparent"
+        border.color: face.primary ? "transparent" : Theme.secondaryButtonBorder
         color: face.button.pointed ? Theme.bgSurface100Hover : Theme.bgSurface50
         Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
     }
@@ -31,8 +31,8 @@ Item {
         radius: 10
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: face.button.pointed ? "#3b5bdb" : "#4263eb" }
-            GradientStop { position: 1; color: face.button.pointed ? "#4c6ef5" : "#5c7cfa" }
+            GradientStop { position: 0; color: face.button.pointed ? Theme.buttonGradientFromHover : Theme.buttonGradientFrom }
+            GradientStop { position: 1; color: face.button.pointed ? Theme.buttonGradientToHover : Theme.buttonGradientTo }
         }
     }
     GameButtonFocusRing { button: face.button; ringColor: Theme.brand600 }
@@ -40,6 +40,6 @@ Item {
         id: row
         button: face.button
         anchors.centerIn: parent
-        color: face.primary ? "#ffffff" : Theme.textSurface600
+        color: face.primary ? Theme.textOnAccent : Theme.textSurface600
     }
 }

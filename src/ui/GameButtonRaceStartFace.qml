@@ -25,7 +25,7 @@ Item {
         property real spread: 4
         anchors { fill: faceRect; margins: -spread; topMargin: -spread + 4; bottomMargin: -spread - 4 }
         radius: 18 + spread
-        color: Qt.rgba(250 / 255, 176 / 255, 5 / 255, 0.22)
+        color: Theme.startButtonHalo
         SequentialAnimation {
             running: true
             loops: Animation.Infinite
@@ -36,19 +36,19 @@ Item {
     Rectangle {
         anchors { fill: faceRect; topMargin: 2; bottomMargin: -3 }
         radius: 19
-        color: Qt.rgba(245 / 255, 159 / 255, 0, 0.25)
+        color: Theme.startButtonShadow
     }
     Rectangle {
         id: faceRect
         anchors.fill: parent
         radius: 18
         border.width: 2
-        border.color: face.button.activeFocus ? Theme.brand600 : "#f59f00"
+        border.color: face.button.activeFocus ? Theme.brand600 : Theme.startButtonBorder
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#ffe066" }
-            GradientStop { position: 0.45; color: "#ffd43b" }
-            GradientStop { position: 1; color: "#fcc419" }
+            GradientStop { position: 0; color: Theme.startButtonGradientFrom }
+            GradientStop { position: 0.45; color: Theme.startButtonGradientMid }
+            GradientStop { position: 1; color: Theme.startButtonGradientTo }
         }
     }
     GameButtonLabel {
@@ -57,6 +57,6 @@ Item {
         anchors.centerIn: parent
         spacing: 10
         weight: Font.Bold
-        color: "#4f3200"
+        color: Theme.startButtonText
     }
 }

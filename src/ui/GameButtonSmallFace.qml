@@ -9,9 +9,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 10
     radius: 8
-    color: hot ? "#fef2f2" : (button.pointed ? Theme.bgSurface50Hover : Theme.cardBg)
+    color: hot ? Theme.smallButtonHotBg : (button.pointed ? Theme.bgSurface50Hover : Theme.cardBg)
     border.width: button.activeFocus ? 2 : 1
-    border.color: button.activeFocus ? Theme.brand400 : (hot ? "#fecaca" : Theme.borderSurface200)
+    border.color: button.activeFocus ? Theme.brand400 : (hot ? Theme.smallButtonHotBorder : Theme.borderSurface200)
     Behavior on color { ColorAnimation { duration: 150 * Theme.durationScale } }
     GameButtonLabel {
         id: row
@@ -19,6 +19,6 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 5
         weight: Font.Medium
-        color: face.hot ? "#ef4444" : Theme.textSurface500
+        color: face.hot ? Theme.smallButtonHotText : Theme.textSurface500
     }
 }

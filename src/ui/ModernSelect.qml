@@ -13,7 +13,7 @@ ComboBox {
     // gives the selector the focus.
     focusPolicy: Qt.TabFocus
     font.family: Theme.uiFont
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontSizeBody
     font.weight: Font.Medium
     leftPadding: 14
     rightPadding: 36
@@ -34,7 +34,7 @@ ComboBox {
             radius: 13
             color: "transparent"
             border.width: 3
-            border.color: Qt.rgba(76 / 255, 110 / 255, 245 / 255, 0.10)
+            border.color: Theme.selectFocusRing
             visible: select.activeFocus
         }
     }
@@ -53,7 +53,7 @@ ComboBox {
         onPaint: {
             const ctx = getContext("2d");
             ctx.reset();
-            ctx.fillStyle = "#94a3b8";
+            ctx.fillStyle = Theme.selectArrow;
             ctx.beginPath();
             ctx.moveTo(0, 0);
             ctx.lineTo(width, 0);

@@ -41,9 +41,9 @@ Item {
             visible: text.length > 0
             text: frame.subtitle
             font.family: Theme.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.Medium
-            color: "#94a3b8"
+            color: Theme.pageSubtitle
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

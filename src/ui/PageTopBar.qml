@@ -43,7 +43,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: bar.title
             font.family: Theme.uiFont
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeTitle
             font.weight: Font.Bold
             font.letterSpacing: -0.18
             color: Theme.textHeading

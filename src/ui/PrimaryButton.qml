@@ -42,7 +42,7 @@ Item {
         SoftShadow {
             anchors.fill: parent
             radius: 10
-            color: "#4263eb"
+            color: Theme.buttonFill
             offsetY: button.pressed ? 1 : (button.hovered ? 4 : 2)
             blur: button.pressed ? 4 : (button.hovered ? 12 : 8)
             strength: button.pressed ? 0.20 : (button.hovered ? 0.35 : 0.25)
@@ -58,12 +58,12 @@ Item {
                 orientation: Gradient.Horizontal
                 GradientStop {
                     position: 0
-                    color: button.hovered ? "#3b5bdb" : "#4263eb"
+                    color: button.hovered ? Theme.buttonGradientFromHover : Theme.buttonGradientFrom
                     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
                 }
                 GradientStop {
                     position: 1
-                    color: button.hovered ? "#4c6ef5" : "#5c7cfa"
+                    color: button.hovered ? Theme.buttonGradientToHover : Theme.buttonGradientTo
                     Behavior on color { ColorAnimation { duration: Theme.fastChange } }
                 }
             }
@@ -91,9 +91,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
                 font.family: Theme.uiFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: Font.DemiBold
-                color: "#ffffff"
+                color: Theme.textOnAccent
                 Accessible.ignored: true
             }
         }

@@ -66,7 +66,7 @@ Rectangle {
                 text: card.title
                 color: card.titleColor
                 font.family: card.fontFamily
-                font.pixelSize: 30
+                font.pixelSize: Theme.fontSizeDisplay
                 font.weight: Font.Black
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -77,7 +77,7 @@ Rectangle {
                 text: card.subtitle
                 color: card.textColor
                 font.family: card.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -89,7 +89,7 @@ Rectangle {
                 text: card.bestLine
                 color: card.textColor
                 font.family: card.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -123,7 +123,7 @@ Rectangle {
                             text: tile.modelData.caption.toUpperCase()
                             color: card.tileCaptionColor
                             font.family: card.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSizeSmall
                             font.bold: true
                             font.letterSpacing: 0.6
                         }
@@ -133,7 +133,7 @@ Rectangle {
                             text: tile.modelData.value
                             color: card.tileValueColor
                             font.family: card.fontFamily
-                            font.pixelSize: 24
+                            font.pixelSize: Theme.fontSizeStat
                             font.weight: Font.Black
                         }
                     }

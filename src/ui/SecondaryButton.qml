@@ -29,7 +29,7 @@ Item {
         radius: 10
         color: button.hovered ? Theme.bgSurface100Hover : Theme.bgSurface50
         border.width: 1
-        border.color: Theme.dark ? "#334155" : "transparent"
+        border.color: Theme.secondaryButtonBorder
         Behavior on color { ColorAnimation { duration: Theme.fastChange } }
     }
     Rectangle {
@@ -55,7 +55,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font.family: Theme.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.DemiBold
             color: Theme.textSurface600
             Accessible.ignored: true

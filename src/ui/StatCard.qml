@@ -5,7 +5,7 @@ import QtQuick
 // stat-card gradient. The look picks a game family's type and layout.
 //
 //   StatCard { label: "Score"; value: game.score }
-//   StatCard { label: "Time"; value: game.timeLeft + "s"; valueColor: "#ef4444" }
+//   StatCard { label: "Time"; value: game.timeLeft + "s"; valueColor: Theme.red }
 //   StatCard { look: StatCard.Race; objectName: "resultWpm"; label: "WPM"; value: game.wpm }
 //   StatCard { look: StatCard.Fruit; label: "Lives"; hearts: game.lives; maxHearts: game.maxLives }
 //
@@ -63,7 +63,7 @@ Rectangle {
             text: card.label.toUpperCase()
             elide: card.look === StatCard.Fruit ? Text.ElideRight : Text.ElideNone
             font.family: card.plain ? Theme.uiFont : Theme.karenFont
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSizeCaption
             font.weight: Font.DemiBold
             font.letterSpacing: 0.66
             color: Theme.textMuted
@@ -81,7 +81,7 @@ Rectangle {
             text: card.value
             elide: card.look === StatCard.Fruit ? Text.ElideRight : Text.ElideNone
             font.family: card.plain ? Theme.uiFont : Theme.karenFont
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontSizeStat
             font.weight: Font.Bold
             font.letterSpacing: -0.48
             lineHeightMode: card.plain || card.look === StatCard.Fruit ? Text.FixedHeight : Text.ProportionalHeight
@@ -102,8 +102,8 @@ Rectangle {
                     required property int index
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2665"
-                    font.pixelSize: 14
-                    color: "#EF4444"
+                    font.pixelSize: Theme.fontSizeBody
+                    color: Theme.heart
                     opacity: index < card.hearts ? 1 : 0.2
                 }
             }

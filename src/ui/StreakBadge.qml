@@ -21,8 +21,8 @@ Rectangle {
     Behavior on opacity { NumberAnimation { duration: 200 * Theme.durationScale } }
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#f59e0b" }
-        GradientStop { position: 1; color: "#fbbf24" }
+        GradientStop { position: 0; color: Theme.streakFrom }
+        GradientStop { position: 1; color: Theme.streakTo }
     }
     Accessible.role: Accessible.StaticText
     Accessible.name: badgeText.text
@@ -32,9 +32,9 @@ Rectangle {
         anchors.centerIn: parent
         text: badge.streak + "x Streak!"
         font.family: Theme.karenFont
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontSizeCaption
         font.bold: true
-        color: "#ffffff"
+        color: Theme.textOnAccent
         Accessible.ignored: true
     }
 }

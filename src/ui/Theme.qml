@@ -115,6 +115,91 @@ QtObject {
     readonly property color green: "#10b981"
     readonly property color red: "#ef4444"
 
+    readonly property color white: "#ffffff"
+    readonly property color black: "#000000"
+
+    // The window behind every page, seen before the background picture loads.
+    readonly property color windowBg: dark ? "#020617" : "#f8fafc"
+    // A page's subtitle under its title, the same grey in both themes.
+    readonly property color pageSubtitle: "#94a3b8"
+    // Hearts and the footer's heart: drawn red even without a colour emoji font.
+    readonly property color heart: "#ef4444"
+
+    // Buttons in the brand blue: a left-to-right gradient, one shade darker
+    // under the pointer, white labels, and a blue glow whose strength each face
+    // sets (see withAlpha).
+    readonly property color buttonFill: "#4263eb"
+    readonly property color buttonGradientFrom: "#4263eb"
+    readonly property color buttonGradientTo: "#5c7cfa"
+    readonly property color buttonGradientFromHover: "#3b5bdb"
+    readonly property color buttonGradientToHover: "#4c6ef5"
+    readonly property color buttonGlow: "#4263eb"
+    readonly property color buttonFocusRing: "#bac8ff"
+    readonly property color textOnAccent: "#ffffff"
+    // The same button when it confirms a success.
+    readonly property color successGradientFrom: "#10b981"
+    readonly property color successGradientTo: "#059669"
+    readonly property color successGlow: "#10b981"
+    readonly property color successFocusRing: "#6ee7b7"
+    // Secondary buttons are borderless on light pages; on dark ones a slate
+    // edge keeps them apart from the card.
+    readonly property color secondaryButtonBorder: dark ? "#334155" : "transparent"
+    // The sky-blue outline a game button has until its face or screen sets one.
+    readonly property color gameButtonBorder: "#BAE6FD"
+    readonly property color gameButtonFocusBorder: "#0284C7"
+    readonly property color gameButtonText: "#0369A1"
+    // The fruit face's white rim while it has the focus.
+    readonly property color fruitButtonFocusRim: Qt.rgba(1, 1, 1, 0.7)
+    // The small button while it warns (hot).
+    readonly property color smallButtonHotBg: "#fef2f2"
+    readonly property color smallButtonHotBorder: "#fecaca"
+    readonly property color smallButtonHotText: "#ef4444"
+    // The yellow start button: its halo, its drop shadow, its rim, its
+    // three-stop gradient and its dark brown label.
+    readonly property color startButtonHalo: Qt.rgba(250 / 255, 176 / 255, 5 / 255, 0.22)
+    readonly property color startButtonShadow: Qt.rgba(245 / 255, 159 / 255, 0, 0.25)
+    readonly property color startButtonBorder: "#f59f00"
+    readonly property color startButtonGradientFrom: "#ffe066"
+    readonly property color startButtonGradientMid: "#ffd43b"
+    readonly property color startButtonGradientTo: "#fcc419"
+    readonly property color startButtonText: "#4f3200"
+    // Choice tiles: one gradient per hue (emerald, blue, amber, rose), kept as
+    // "#rrggbb" strings since the selected tile's glow is its first stop at a
+    // quarter alpha ("#40rrggbb").
+    readonly property var choiceTileGradients: [["#059669", "#10b981"], ["#4263eb", "#5c7cfa"],
+                                                ["#d97706", "#f59e0b"], ["#e11d48", "#f43f5e"]]
+    readonly property color choiceTileShadow: Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.08)
+    readonly property color choiceTileBorder: "#e2e8f0"
+    readonly property color choiceTileBorderHover: "#94a3b8"
+    readonly property color choiceTileBg: Qt.rgba(1, 1, 1, 0.88)
+    readonly property color choiceTileBgHover: "#ffffff"
+    readonly property color choiceTileSelectedRing: "#ffffff"
+    readonly property color choiceTileEmojiBg: "#ffffff"
+    readonly property color choiceTileEmojiBgSelected: Qt.rgba(1, 1, 1, 0.25)
+    readonly property color choiceTileText: "#334155"
+    readonly property color choiceTileTextSelected: "#ffffff"
+    // The select's focus ring (the focus blue at 10 %) and its arrow.
+    readonly property color selectFocusRing: Qt.rgba(76 / 255, 110 / 255, 245 / 255, 0.10)
+    readonly property color selectArrow: "#94a3b8"
+    // The time bar: blue while there is time, amber when low, red when critical.
+    readonly property color timeNormal: "#5c7cfa"
+    readonly property color timeLow: "#fbbf24"
+    readonly property color timeCritical: "#ef4444"
+    // The streak badge's amber gradient.
+    readonly property color streakFrom: "#f59e0b"
+    readonly property color streakTo: "#fbbf24"
+
+    // The footer's flower: its bud, its three petals and their edge, the centre dot.
+    readonly property color flowerBud: "#4c1d95"
+    readonly property color flowerPetal: "#c026d3"
+    readonly property color flowerPetalEdge: "#7c2d12"
+    readonly property color flowerDot: "#a21caf"
+
+    // A fixed colour at another alpha, for glows whose strength follows a state.
+    function withAlpha(c: color, alpha: real): color {
+        return Qt.rgba(c.r, c.g, c.b, alpha);
+    }
+
     // Stat cards keep a light gradient in the light theme; in the dark theme they
     // take two slate shades so their near-white values stay readable.
     readonly property color statCardFrom: dark ? "#1e293b" : "#f8fafc"

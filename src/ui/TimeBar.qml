@@ -16,9 +16,9 @@ Rectangle {
     property bool running: true
     // Hides a fill too thin to show as more than a speck of its rounded end.
     property bool hideEmpty: false
-    property color normalColor: "#5c7cfa"
-    property color lowColor: "#fbbf24"
-    property color criticalColor: "#ef4444"
+    property color normalColor: Theme.timeNormal
+    property color lowColor: Theme.timeLow
+    property color criticalColor: Theme.timeCritical
     property color trackColor: Theme.bgSurface100
     property alias fillObjectName: fill.objectName
 
