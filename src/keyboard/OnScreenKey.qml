@@ -47,7 +47,7 @@ Item {
         Rectangle {
             x: -1; y: 0; width: parent.width + 2; height: parent.height + 2
             radius: 9
-            color: Qt.rgba(0, 0, 0, 0.08)
+            color: KeyboardPalette.keyRim
         }
         Item {
             anchors.fill: parent
@@ -56,17 +56,17 @@ Item {
             Rectangle {
                 x: 3; y: 7; width: key.width - 6; height: key.height - 6
                 radius: 5
-                color: Qt.rgba(0, 0, 0, 0.02)
+                color: KeyboardPalette.keyDropLayer
             }
             Rectangle {
                 x: 1; y: 5; width: key.width - 2; height: key.height - 2
                 radius: 7
-                color: Qt.rgba(0, 0, 0, 0.02)
+                color: KeyboardPalette.keyDropLayer
             }
             Rectangle {
                 x: -1; y: 3; width: key.width + 2; height: key.height + 2
                 radius: 9
-                color: Qt.rgba(0, 0, 0, 0.02)
+                color: KeyboardPalette.keyDropLayer
             }
         }
     }
@@ -86,13 +86,13 @@ Item {
                     x: -modelData; y: -modelData
                     width: parent.width + 2 * modelData; height: parent.height + 2 * modelData
                     radius: 8 + modelData
-                    color: Qt.rgba(0x4c / 255, 0x6e / 255, 0xf5 / 255, 0.04)
+                    color: KeyboardPalette.litGlowLayer
                 }
             }
             Rectangle {
                 x: -1; y: -1; width: parent.width + 2; height: parent.height + 2
                 radius: 9
-                color: "#bac8ff"
+                color: KeyboardPalette.litRing
             }
         }
     }
@@ -102,9 +102,9 @@ Item {
         objectName: "face"
         anchors.fill: parent
         radius: 8
-        color: key.highlighted ? "#dbe4ff" : (key.dark ? "#0f172a" : "#ffffff")
+        color: key.highlighted ? KeyboardPalette.litFace : (key.dark ? KeyboardPalette.keyFaceDark : KeyboardPalette.keyFace)
         border.width: key.highlighted ? 2 : 1
-        border.color: key.highlighted ? "#748ffc" : (key.dark ? "#334155" : "#e2e8f0")
+        border.color: key.highlighted ? KeyboardPalette.litBorder : (key.dark ? KeyboardPalette.keyBorderDark : KeyboardPalette.keyBorder)
         Behavior on color { ColorAnimation { duration: 100 } }
         Behavior on border.color { ColorAnimation { duration: 100 } }
     }
@@ -112,10 +112,10 @@ Item {
     // The light face of a lit key keeps the light theme's legend colours in
     // the dark theme too; the dark theme's pale legends would vanish on it.
     readonly property bool darkText: dark && !highlighted
-    readonly property color latinColor: "#94a3b8"
-    readonly property color upperLegendColor: darkText ? "#cbd5e1" : "#475569"
-    readonly property color lowerLegendColor: darkText ? "#e2e8f0" : "#1e293b"
-    readonly property color captionColor: highlighted ? "#4263eb" : (dark ? "#94a3b8" : "#64748b")
+    readonly property color latinColor: KeyboardPalette.latin
+    readonly property color upperLegendColor: darkText ? KeyboardPalette.upperLegendDark : KeyboardPalette.upperLegend
+    readonly property color lowerLegendColor: darkText ? KeyboardPalette.lowerLegendDark : KeyboardPalette.lowerLegend
+    readonly property color captionColor: highlighted ? KeyboardPalette.captionLit : (dark ? KeyboardPalette.captionDark : KeyboardPalette.caption)
 
     // Character key: four labels in a 2 × 2 grid, inside the 1 px border and
     // 3 px (sides) and 2 px (top and bottom) of padding.
@@ -138,7 +138,7 @@ Item {
             Accessible.ignored: true
             text: key.latinUpper
             font.family: key.fontFamily
-            font.pixelSize: 9
+            font.pixelSize: KeyboardPalette.latinSize
             font.weight: Font.Medium
             color: key.latinColor
         }
@@ -153,7 +153,7 @@ Item {
             text: key.legendUpper
             Accessible.ignored: true
             font.family: key.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: KeyboardPalette.legendSize
             color: key.upperLegendColor
             Behavior on color { ColorAnimation { duration: 100 } }
         }
@@ -167,7 +167,7 @@ Item {
             text: key.latinLower
             Accessible.ignored: true
             font.family: key.fontFamily
-            font.pixelSize: 9
+            font.pixelSize: KeyboardPalette.latinSize
             font.weight: Font.Medium
             color: key.latinColor
         }
@@ -182,7 +182,7 @@ Item {
             text: key.legendLower
             Accessible.ignored: true
             font.family: key.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: KeyboardPalette.legendSize
             font.weight: Font.Medium
             color: key.lowerLegendColor
             Behavior on color { ColorAnimation { duration: 100 } }
@@ -197,7 +197,7 @@ Item {
         textFormat: Text.PlainText
         Accessible.ignored: true
         font.family: key.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: KeyboardPalette.captionSize
         font.weight: Font.DemiBold
         color: key.captionColor
         Behavior on color { ColorAnimation { duration: 100 } }

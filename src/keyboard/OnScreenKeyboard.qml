@@ -39,8 +39,8 @@ Item {
         anchors.fill: parent
         radius: 16
         border.width: 1
-        border.color: root.dark ? "#334155" : "#e2e8f0"
-        color: root.dark ? "#111827" : "#f1f5f9"
+        border.color: root.dark ? KeyboardPalette.boxBorderDark : KeyboardPalette.boxBorder
+        color: root.dark ? KeyboardPalette.boxBgDark : KeyboardPalette.boxBg
     }
 
     Repeater {
