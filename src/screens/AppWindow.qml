@@ -9,7 +9,7 @@ import Tavimora.Ui
 Window {
     id: root
     visible: false
-    color: Theme.dark ? "#020617" : "#f8fafc"
+    color: Theme.windowBg
 
     Router {
         id: router

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Tavimora.Ui
 
 // The footer's 20 x 20 flower: three overlapping round petals, a dark violet bud
 // on top and a small dot at the centre.
@@ -20,30 +21,30 @@ Item {
     Shape {
         anchors.fill: parent
         ShapePath {
-            fillColor: "#4c1d95"
+            fillColor: Theme.flowerBud
             strokeColor: "transparent"
             PathSvg { path: "M10 2 C12 2.6 12.4 5 10 7 C7.6 5 8 2.6 10 2 Z" }
         }
         ShapePath {
-            fillColor: "#c026d3"
-            strokeColor: "#7c2d12"
+            fillColor: Theme.flowerPetal
+            strokeColor: Theme.flowerPetalEdge
             strokeWidth: 0.6
             PathSvg { path: flower.circle(6.6, 12.4, 3.9) }
         }
         ShapePath {
-            fillColor: "#c026d3"
-            strokeColor: "#7c2d12"
+            fillColor: Theme.flowerPetal
+            strokeColor: Theme.flowerPetalEdge
             strokeWidth: 0.6
             PathSvg { path: flower.circle(13.4, 12.4, 3.9) }
         }
         ShapePath {
-            fillColor: "#c026d3"
-            strokeColor: "#7c2d12"
+            fillColor: Theme.flowerPetal
+            strokeColor: Theme.flowerPetalEdge
             strokeWidth: 0.6
             PathSvg { path: flower.circle(10, 9.2, 3.9) }
         }
         ShapePath {
-            fillColor: "#a21caf"
+            fillColor: Theme.flowerDot
             strokeColor: "transparent"
             PathSvg { path: flower.circle(10, 11.4, 1.4) }
         }

@@ -14,7 +14,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: "Version 1.0"
             font.family: Theme.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.Medium
             color: Theme.textMuted
             Accessible.role: Accessible.StaticText
@@ -32,7 +32,7 @@ Column {
         Text {
             text: "Made with "
             font.family: Theme.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.Medium
             color: Theme.textMuted
             Accessible.ignored: true
@@ -42,14 +42,14 @@ Column {
             // come out in the text colour.
             text: "\u2764\uFE0F"
             font.family: Theme.uiFont
-            font.pixelSize: 12
-            color: "#ef4444"
+            font.pixelSize: Theme.fontSizeSmall
+            color: Theme.heart
             Accessible.ignored: true
         }
         Text {
             text: " in Tavimora"
             font.family: Theme.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.Medium
             color: Theme.textMuted
             Accessible.ignored: true

@@ -44,7 +44,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: "Tavimora Typing Tutor"
                     font.family: Theme.uiFont
-                    font.pixelSize: 28
+                    font.pixelSize: Theme.fontSizeHeading
                     font.weight: Font.ExtraBold
                     font.letterSpacing: -0.56
                     lineHeightMode: Text.FixedHeight
@@ -59,7 +59,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: "Master Tavimora Unicode typing with structured lessons and fun games"
                     font.family: Theme.uiFont
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeNote
                     font.weight: Font.Medium
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 13 * 1.4

@@ -133,7 +133,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: card.title
                 font.family: Theme.uiFont
-                font.pixelSize: card.compact ? 15 : 16
+                font.pixelSize: card.compact ? Theme.fontSizeBodyLarge : Theme.fontSizeLead
                 font.weight: Font.Bold
                 font.letterSpacing: card.compact ? -0.15 : -0.16
                 color: Theme.textHeading
@@ -145,7 +145,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: card.description
                 font.family: Theme.uiFont
-                font.pixelSize: card.compact ? 11 : 12
+                font.pixelSize: card.compact ? Theme.fontSizeCaption : Theme.fontSizeSmall
                 lineHeightMode: Text.FixedHeight
                 lineHeight: card.compact ? 11 * 1.35 : 12 * 1.5
                 color: Theme.textMuted

@@ -8,12 +8,12 @@ Item {
     signal navigate(string route)
 
     readonly property bool dark: ThemeController.systemDark
-    readonly property color ink: dark ? "#ffffff" : "#000000"
+    readonly property color ink: dark ? Theme.white : Theme.black
 
     Rectangle {
         objectName: "notFoundPage"
         anchors.fill: parent
-        color: screen.dark ? "#000000" : "#ffffff"
+        color: screen.dark ? Theme.black : Theme.white
     }
 
     Row {
@@ -30,7 +30,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "404"
                 font.family: Theme.systemFont
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontSizeStat
                 font.weight: Font.Medium
                 color: screen.ink
                 Accessible.role: Accessible.Heading
@@ -49,7 +49,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: "This page could not be found."
             font.family: Theme.systemFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.Normal
             color: screen.ink
             Accessible.role: Accessible.StaticText
