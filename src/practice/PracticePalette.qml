@@ -2,9 +2,11 @@ pragma Singleton
 import QtQuick
 import Tavimora.Ui
 
-// The practice screens' own fixed colours, the same in both themes (the green
-// of a finished word, the blue of the one being typed, the orange retry). What
-// follows the theme, and the brand's blues, greens and reds, come from Theme.
+// The practice screens' own colours: first those that are the same in both
+// themes (the green of a finished word, the blue of the one being typed, the
+// orange retry), then the few of their own that follow the theme (the heat
+// map, the notice). The theme's text and surfaces, and the brand's blues,
+// greens and reds, come from Theme.
 QtObject {
     // A finished word or text: the pale green face, its key caps and ink.
     readonly property color doneTile: "#ecfdf5"
