@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
+import Tavimora.Practice
 import Tavimora.Ui
 
 // One key of the heat map, placed by the model's geometry. The face is split
@@ -26,7 +27,7 @@ Item {
 
     // Colours of levels 0 to 4, and the plain face.
     property var heatColors: []
-    property color plainColor: "#ffffff"
+    property color plainColor: PracticePalette.heatPlain
     property bool dark: false
     property bool selected: false
 
@@ -73,13 +74,13 @@ Item {
         radius: 8
         color: "transparent"
         border.width: key.selected ? 2 : 1
-        border.color: key.selected ? Theme.brand600 : (key.dark ? "#334155" : "#e2e8f0")
+        border.color: key.selected ? Theme.brand600 : (key.dark ? Theme.surface700 : Theme.surface200)
     }
 
     // Heat colours are pale in the light theme and deep in the dark one, so
     // the legends keep the theme's own text colours on them.
-    readonly property color legendColor: dark ? "#e2e8f0" : "#1e293b"
-    readonly property color latinColor: dark ? "#94a3b8" : "#64748b"
+    readonly property color legendColor: dark ? Theme.surface200 : Theme.surface800
+    readonly property color latinColor: dark ? Theme.surface400 : Theme.surface500
 
     Item {
         visible: key.isCharacter
@@ -150,7 +151,7 @@ Item {
         font.family: Theme.uiFont
         font.pixelSize: 11
         font.weight: Font.DemiBold
-        color: key.dark ? "#94a3b8" : "#64748b"
+        color: key.dark ? Theme.surface400 : Theme.surface500
         Accessible.ignored: true
     }
 
@@ -161,7 +162,7 @@ Item {
         width: 18
         height: 12
         ShapePath {
-            strokeColor: key.dark ? "#94a3b8" : "#64748b"
+            strokeColor: key.dark ? Theme.surface400 : Theme.surface500
             strokeWidth: 1.8
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -180,7 +181,7 @@ Item {
         spacing: 2
         Repeater {
             model: 4
-            Rectangle { width: 5; height: 5; radius: 1; color: key.dark ? "#94a3b8" : "#64748b" }
+            Rectangle { width: 5; height: 5; radius: 1; color: key.dark ? Theme.surface400 : Theme.surface500 }
         }
     }
 }

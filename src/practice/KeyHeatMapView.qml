@@ -12,12 +12,8 @@ Item {
     required property KeyHeatMap map
     property real keyScale: 1
 
-    // Levels 0 (few misses, quick) to 4, cool to hot; pale in the light theme
-    // and deep in the dark one so the legends read on them.
-    readonly property var heatColors: Theme.dark
-        ? ["#065f46", "#3f6212", "#854d0e", "#9a3412", "#991b1b"]
-        : ["#bbf7d0", "#d9f99d", "#fde68a", "#fdba74", "#fca5a5"]
-    readonly property color plainColor: Theme.dark ? "#0f172a" : "#ffffff"
+    readonly property var heatColors: PracticePalette.heatLevels
+    readonly property color plainColor: PracticePalette.heatPlain
 
     implicitWidth: Math.ceil(map.boxWidth * keyScale)
     implicitHeight: Math.ceil(map.boxHeight * keyScale)
@@ -45,8 +41,8 @@ Item {
             anchors.fill: parent
             radius: 16
             border.width: root.activeFocus ? 2 : 1
-            border.color: root.activeFocus ? Theme.brand600 : (Theme.dark ? "#334155" : "#e2e8f0")
-            color: Theme.dark ? "#111827" : "#f1f5f9"
+            border.color: root.activeFocus ? Theme.brand600 : (Theme.dark ? Theme.surface700 : Theme.surface200)
+            color: PracticePalette.heatTray
         }
 
         HoverHandler {

@@ -1,9 +1,12 @@
 pragma Singleton
 import QtQuick
+import Tavimora.Ui
 
-// The practice screens' own fixed colours, the same in both themes (the green
-// of a finished word, the blue of the one being typed, the orange retry). What
-// follows the theme, and the brand's blues, greens and reds, come from Theme.
+// The practice screens' own colours: first those that are the same in both
+// themes (the green of a finished word, the blue of the one being typed, the
+// orange retry), then the few of their own that follow the theme (the heat
+// map, the notice). The theme's text and surfaces, and the brand's blues,
+// greens and reds, come from Theme.
 QtObject {
     // A finished word or text: the pale green face, its key caps and ink.
     readonly property color doneTile: "#ecfdf5"
@@ -45,4 +48,38 @@ QtObject {
 
     // Text and marks on a coloured face.
     readonly property color onColor: "white"
+
+    // The lesson's progress box: amber while under way, green once complete.
+    readonly property color progressFace: Qt.rgba(1, 1, 1, 0.9)
+    readonly property color progressBorder: "#fde68a"
+    readonly property color progressInk: "#b45309"
+    readonly property color progressBadge: "#fffbeb"
+    readonly property color progressDoneBadge: "#d1fae5"
+    readonly property color progressDoneInk: "#047857"
+    readonly property color progressTrack: "#fef3c7"
+    readonly property color progressFillFrom: "#f59e0b"
+    readonly property color progressFillTo: "#fb923c"
+    readonly property color progressDoneFillFrom: "#10b981"
+    readonly property color progressDoneFillTo: "#34d399"
+
+    // From here on the colours follow the theme.
+
+    // The heat map's levels 0 (few misses, quick) to 4, cool to hot: pale in
+    // the light theme and deep in the dark one so the legends read on them;
+    // and the face of a key with too little data.
+    readonly property var heatLevels: Theme.dark
+        ? ["#065f46", "#3f6212", "#854d0e", "#9a3412", "#991b1b"]
+        : ["#bbf7d0", "#d9f99d", "#fde68a", "#fdba74", "#fca5a5"]
+    readonly property color heatPlain: Theme.dark ? Theme.surface900 : "#ffffff"
+    // The tray the heat map's keys sit in.
+    readonly property color heatTray: Theme.dark ? "#111827" : Theme.surface100
+
+    // The progress screen's notice (nothing is kept, or where a bad file went).
+    readonly property color noticeFace: Theme.dark ? "#3b2a0a" : "#fffbeb"
+    readonly property color noticeBorder: Theme.dark ? "#92400e" : "#fcd34d"
+    readonly property color noticeText: Theme.dark ? "#fde68a" : "#92400e"
+
+    // A completed lesson's tile on the progress screen.
+    readonly property color lessonDoneFace: Theme.dark ? "#064e3b" : "#ecfdf5"
+    readonly property color lessonDoneBorder: Theme.dark ? "#047857" : "#a7f3d0"
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimora.Practice
 import Tavimora.Ui
 
 // The lesson's progress in the top bar: label, percent badge and a thin bar,
@@ -11,9 +12,9 @@ Rectangle {
     implicitWidth: Math.max(140, header.implicitWidth + 24)
     implicitHeight: header.implicitHeight + 6 + 6 + 16
     radius: 8
-    color: Qt.rgba(1, 1, 1, 0.9)
+    color: PracticePalette.progressFace
     border.width: 1
-    border.color: "#fde68a"
+    border.color: PracticePalette.progressBorder
     Accessible.role: Accessible.ProgressBar
     Accessible.name: "Progress " + percent + "%"
 
@@ -35,7 +36,7 @@ Rectangle {
                 font.pixelSize: 9
                 font.bold: true
                 font.letterSpacing: 0.5
-                color: "#b45309"
+                color: PracticePalette.progressInk
             }
             Rectangle {
                 id: badge
@@ -44,7 +45,7 @@ Rectangle {
                 width: badgeText.implicitWidth + 12
                 height: badgeText.implicitHeight + 4
                 radius: height / 2
-                color: box.complete ? "#d1fae5" : "#fffbeb"
+                color: box.complete ? PracticePalette.progressDoneBadge : PracticePalette.progressBadge
                 Text {
                     id: badgeText
                     objectName: "progressText"
@@ -53,7 +54,7 @@ Rectangle {
                     font.family: Theme.uiFont
                     font.pixelSize: 11
                     font.bold: true
-                    color: box.complete ? "#047857" : "#b45309"
+                    color: box.complete ? PracticePalette.progressDoneInk : PracticePalette.progressInk
                 }
             }
         }
@@ -61,7 +62,7 @@ Rectangle {
             width: parent.width
             height: 6
             radius: 3
-            color: "#fef3c7"
+            color: PracticePalette.progressTrack
             Rectangle {
                 objectName: "progressFill"
                 height: parent.height
@@ -70,8 +71,8 @@ Rectangle {
                 Behavior on width { NumberAnimation { duration: 200 * Theme.durationScale; easing.type: Easing.OutCubic } }
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: box.complete ? "#10b981" : "#f59e0b" }
-                    GradientStop { position: 1; color: box.complete ? "#34d399" : "#fb923c" }
+                    GradientStop { position: 0; color: box.complete ? PracticePalette.progressDoneFillFrom : PracticePalette.progressFillFrom }
+                    GradientStop { position: 1; color: box.complete ? PracticePalette.progressDoneFillTo : PracticePalette.progressFillTo }
                 }
             }
         }

@@ -117,7 +117,7 @@ Rectangle {
             font.family: Theme.uiFont
             font.pixelSize: 13
             font.weight: Font.DemiBold
-            color: choice.checked ? "#ffffff" : Theme.textSurface600
+            color: choice.checked ? PracticePalette.onColor : Theme.textSurface600
             Accessible.ignored: true
         }
     }

@@ -35,9 +35,9 @@ Column {
                     width: (lessons.width - 120 - 4 * 10) / 4
                     height: 52
                     radius: 10
-                    color: modelData.completed ? (Theme.dark ? "#064e3b" : "#ecfdf5") : Theme.cardBg
+                    color: modelData.completed ? PracticePalette.lessonDoneFace : Theme.cardBg
                     border.width: 1
-                    border.color: modelData.completed ? (Theme.dark ? "#047857" : "#a7f3d0") : Theme.borderSoft
+                    border.color: modelData.completed ? PracticePalette.lessonDoneBorder : Theme.borderSoft
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.accessibleName
                     Column {

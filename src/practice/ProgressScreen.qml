@@ -44,9 +44,9 @@ Item {
                     width: parent.width
                     height: noticeText.implicitHeight + 24
                     radius: 12
-                    color: Theme.dark ? "#3b2a0a" : "#fffbeb"
+                    color: PracticePalette.noticeFace
                     border.width: 1
-                    border.color: Theme.dark ? "#92400e" : "#fcd34d"
+                    border.color: PracticePalette.noticeBorder
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: progressOverview.notice
                     Text {
@@ -56,7 +56,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.family: Theme.uiFont
                         font.pixelSize: 13
-                        color: Theme.dark ? "#fde68a" : "#92400e"
+                        color: PracticePalette.noticeText
                         Accessible.ignored: true
                     }
                 }

@@ -37,7 +37,7 @@ Rectangle {
             width: parent.width - arena.radius
             height: 8
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.08) }
+                GradientStop { position: 0; color: BirdPalette.arenaTopShade }
                 GradientStop { position: 1; color: "transparent" }
             }
         }

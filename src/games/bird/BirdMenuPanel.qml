@@ -24,7 +24,7 @@ Column {
         Image {
             anchors.fill: parent
             sourceSize { width: width; height: height }
-            source: Pictures.gradientCard(width, height, 24, "#FFFFFF", BirdPalette.pale, BirdPalette.skyEdge, 2)
+            source: Pictures.gradientCard(width, height, 24, BirdPalette.menuCardTop, BirdPalette.pale, BirdPalette.skyEdge, 2)
         }
 
         Column {
@@ -100,7 +100,7 @@ Column {
                 width: parent.width
                 height: howTo.height + 32
                 radius: 16
-                color: Qt.rgba(1, 1, 1, 0.8)
+                color: BirdPalette.howToFace
                 border.width: 1
                 border.color: BirdPalette.outline
                 Column {

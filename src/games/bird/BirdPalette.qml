@@ -16,6 +16,13 @@ QtObject {
     readonly property color paleEdge: "#E0F2FE"     // tile borders, the time bar's track
     readonly property color balloonText: "#0F172A"
 
+    // The menu card's upper end, the frosted how-to box and status strip, and
+    // the shade under the arena's top edge.
+    readonly property color menuCardTop: "#FFFFFF"
+    readonly property color howToFace: Qt.rgba(1, 1, 1, 0.8)
+    readonly property color statusFace: Qt.rgba(1, 1, 1, 0.9)
+    readonly property color arenaTopShade: Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.08)
+
     readonly property color startFrom: "#FDE047"
     readonly property color startMiddle: "#FACC15"
     readonly property color startTo: "#FBBF24"

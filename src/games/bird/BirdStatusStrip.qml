@@ -19,7 +19,7 @@ Rectangle {
     width: Math.min(maxWidth, chips.implicitWidth + 16)
     height: column.height + 12
     radius: 8
-    color: Qt.rgba(1, 1, 1, 0.9)
+    color: BirdPalette.statusFace
     border.width: 1
     border.color: BirdPalette.outline
 

@@ -34,7 +34,7 @@ Item {
         { keyHeight: 48, keyGap: 6, rowGap: 8, areaWidth: 1140, legend: 25, wide: 14, corner: 10,
           space: 16, title: 12, titleGap: 8, margin: 12, radius: 24 }
     ][sizeClass]
-    readonly property StripPalette colors: paletteName === "underwater" ? underwaterPalette : birdPalette
+    readonly property StripPalette colors: paletteName === "underwater" ? StripColors.underwater : StripColors.bird
     readonly property string fontFamily: "Padauk"
 
     readonly property alias model: stripModel
@@ -47,39 +47,6 @@ Item {
     Accessible.name: strip.colors.title
     // One node: the keys stay out of the tree, the model says the next one.
     Accessible.description: stripModel.nextKeyDescription
-
-    StripPalette {
-        id: birdPalette
-        title: "Tavimora Keyboard"
-        panel: "#47BCE9"
-        panelBorder: "#7DD3FC"
-        titleColor: "#E0F2FE"
-        keyBorder: "#BAE6FD"
-        keyFace: Qt.rgba(1, 1, 1, 0.85)
-        blankFace: Qt.rgba(1, 1, 1, 0.80)
-        spaceFace: Qt.rgba(1, 1, 1, 0.90)
-        spaceLabel: "#94A3B8"
-        targetBorder: "#0EA5E9"
-        targetFace: "#7DD3FC"
-        targetText: "#0F172A"
-        targetRing: Qt.rgba(14 / 255, 165 / 255, 233 / 255, 0.2)
-    }
-    StripPalette {
-        id: underwaterPalette
-        title: "Tavimora Keyboard \u2022 Esc = Skip"
-        panel: "#43C0EE"
-        panelBorder: "#67E8F9"
-        titleColor: "#CFFAFE"
-        keyBorder: "#A5F3FC"
-        keyFace: Qt.rgba(1, 1, 1, 0.90)
-        blankFace: Qt.rgba(1, 1, 1, 0.85)
-        spaceFace: Qt.rgba(1, 1, 1, 0.95)
-        spaceLabel: "#64748B"
-        targetBorder: "#0891B2"
-        targetFace: "#67E8F9"
-        targetText: "#083344"
-        targetRing: Qt.rgba(8 / 255, 145 / 255, 178 / 255, 0.24)
-    }
 
     GameKeyboardStripModel {
         id: stripModel
@@ -102,7 +69,7 @@ Item {
             width: parent.width - strip.metrics.radius
             height: 2
             radius: 1
-            color: Qt.rgba(1, 1, 1, 0.30)
+            color: StripColors.panelHighlight
         }
 
         Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimora.Games.Strip
 
 // One key of GameKeyboardStrip, placed on its row's equal columns. Only `look`
 // changes while a game runs; the colours follow it over 150 ms.
@@ -31,18 +32,18 @@ Item {
 
     Accessible.ignored: true
 
-    readonly property color borderColor: look === "hit" ? "#059669"
-                                         : look === "miss" ? "#E11D48"
+    readonly property color borderColor: look === "hit" ? StripColors.hitBorder
+                                         : look === "miss" ? StripColors.missBorder
                                          : look === "target" ? colors.targetBorder : colors.keyBorder
-    readonly property color faceColor: look === "hit" ? "#6EE7B7"
-                                       : look === "miss" ? "#FDA4AF"
+    readonly property color faceColor: look === "hit" ? StripColors.hitFace
+                                       : look === "miss" ? StripColors.missFace
                                        : look === "target" ? colors.targetFace
                                        : kind === "blank" ? colors.blankFace
                                        : kind === "space" ? colors.spaceFace : colors.keyFace
-    readonly property color textColor: look === "hit" ? "#022C22"
-                                       : look === "miss" ? "#4C0519"
+    readonly property color textColor: look === "hit" ? StripColors.hitText
+                                       : look === "miss" ? StripColors.missText
                                        : look === "target" ? colors.targetText
-                                       : kind === "space" ? colors.spaceLabel : "#64748B"
+                                       : kind === "space" ? colors.spaceLabel : StripColors.legend
 
     readonly property int legendSize: kind === "character" ? metrics.legend
                                       : kind === "space" ? metrics.space : metrics.wide
@@ -79,7 +80,7 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             anchors.leftMargin: 6; anchors.rightMargin: 6; anchors.bottomMargin: 1
             height: 2
-            color: Qt.rgba(0, 0, 0, 0.05)
+            color: StripColors.keyShadow
             opacity: key.look === "normal" && key.kind !== "space" && key.kind !== "blank" ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: key.curve } }
         }
@@ -106,7 +107,7 @@ Item {
         anchors { right: parent.right; rightMargin: 6; top: parent.top; topMargin: 4 }
         text: key.corner
         Accessible.ignored: true
-        color: "#94A3B8"
+        color: StripColors.cornerSign
         font.family: key.fontFamily
         font.pixelSize: key.metrics.corner
         font.weight: Font.DemiBold

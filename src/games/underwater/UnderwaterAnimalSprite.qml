@@ -68,8 +68,8 @@ Item {
             anchors.fill: parent
             radius: 16
             border.width: 1
-            border.color: sprite.target ? UnderwaterPalette.targetEdge : Qt.rgba(1, 1, 1, 0.6)
-            color: sprite.target ? UnderwaterPalette.targetFill : Qt.rgba(1, 1, 1, 0.88)
+            border.color: sprite.target ? UnderwaterPalette.targetEdge : UnderwaterPalette.bubbleEdge
+            color: sprite.target ? UnderwaterPalette.targetFill : UnderwaterPalette.bubbleFill
         }
         // Colours change only between whole graphemes (see the model): a
         // change inside one would put its marks on dotted circles.

@@ -42,7 +42,7 @@ Rectangle {
             width: parent.width - arena.radius
             height: 8
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(8 / 255, 51 / 255, 68 / 255, 0.10) }
+                GradientStop { position: 0; color: UnderwaterPalette.arenaTopShade }
                 GradientStop { position: 1; color: "transparent" }
             }
         }
@@ -56,9 +56,9 @@ Rectangle {
             width: parent.width
             height: Math.max(32, 2 * radius)
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.30) }
-                GradientStop { position: 32 / Math.max(32, 2 * (arena.radius - 2)); color: Qt.rgba(1, 1, 1, 0) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
+                GradientStop { position: 0; color: UnderwaterPalette.lightBand }
+                GradientStop { position: 32 / Math.max(32, 2 * (arena.radius - 2)); color: UnderwaterPalette.lightBandEnd }
+                GradientStop { position: 1; color: UnderwaterPalette.lightBandEnd }
             }
         }
         // 2 and 3. Two soft glows.
@@ -81,17 +81,17 @@ Rectangle {
             width: parent.width
             height: 64
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(0x0D / 255, 0x79 / 255, 0xAD / 255, 0) }
-                GradientStop { position: 1; color: Qt.rgba(0x0D / 255, 0x79 / 255, 0xAD / 255, 0.40) }
+                GradientStop { position: 0; color: UnderwaterPalette.floorShadeTop }
+                GradientStop { position: 1; color: UnderwaterPalette.floorShadeBottom }
             }
         }
         // 5. Plants standing on the bottom.
         Repeater {
             model: [
-                { w: 56, h: 32, bottom: 8, left: 40, right: -1, color: Qt.rgba(0x6E / 255, 0xE7 / 255, 0xB7 / 255, 0.40) },
-                { w: 16, h: 40, bottom: 12, left: 96, right: -1, color: Qt.rgba(0x6E / 255, 0xE7 / 255, 0xB7 / 255, 0.60) },
-                { w: 64, h: 32, bottom: 8, left: -1, right: 80, color: Qt.rgba(0xDD / 255, 0xD6 / 255, 0xFE / 255, 0.40) },
-                { w: 16, h: 40, bottom: 12, left: -1, right: 128, color: Qt.rgba(0xDD / 255, 0xD6 / 255, 0xFE / 255, 0.55) }
+                { w: 56, h: 32, bottom: 8, left: 40, right: -1, color: UnderwaterPalette.plantGreenLow },
+                { w: 16, h: 40, bottom: 12, left: 96, right: -1, color: UnderwaterPalette.plantGreenTall },
+                { w: 64, h: 32, bottom: 8, left: -1, right: 80, color: UnderwaterPalette.plantVioletLow },
+                { w: 16, h: 40, bottom: 12, left: -1, right: 128, color: UnderwaterPalette.plantVioletTall }
             ]
             delegate: Rectangle {
                 required property var modelData

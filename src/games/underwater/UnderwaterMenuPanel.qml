@@ -25,7 +25,7 @@ Column {
         Image {
             anchors.fill: parent
             sourceSize { width: width; height: height }
-            source: Pictures.gradientCard(width, height, 24, [UnderwaterPalette.pale, "#F0F9FF", "#DBEAFE"], UnderwaterPalette.seaEdge, 2)
+            source: Pictures.gradientCard(width, height, 24, [UnderwaterPalette.pale, UnderwaterPalette.menuCardMiddle, UnderwaterPalette.menuCardBottom], UnderwaterPalette.seaEdge, 2)
         }
 
         Column {
@@ -63,7 +63,7 @@ Column {
                 width: parent.width
                 height: howTo.height + 32
                 radius: 16
-                color: Qt.rgba(1, 1, 1, 0.8)
+                color: UnderwaterPalette.howToFace
                 border.width: 1
                 border.color: UnderwaterPalette.outline
                 Column {
@@ -134,7 +134,7 @@ Column {
                 width: parent.width
                 height: sourceText.implicitHeight + 16
                 radius: 16
-                color: Qt.rgba(0xCF / 255, 0xFA / 255, 0xFE / 255, 0.7)
+                color: UnderwaterPalette.sourceFace
                 border.width: 1
                 border.color: UnderwaterPalette.outline
                 Accessible.role: Accessible.StaticText

@@ -31,7 +31,7 @@ Rectangle {
     }
     height: column.height + 12
     radius: 12
-    color: Qt.rgba(1, 1, 1, 0.92)
+    color: UnderwaterPalette.statusFace
     border.width: 1
     border.color: UnderwaterPalette.outline
 
@@ -45,7 +45,7 @@ Rectangle {
         radius: parent.radius
         offsetY: 1
         blur: 2
-        color: "#0F172A"
+        color: UnderwaterPalette.statusShadow
         strength: 0.06
         layers: 3
     }
