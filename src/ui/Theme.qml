@@ -45,6 +45,8 @@ QtObject {
 
     // Type scale (pixel sizes), smallest first. A name says where the size is
     // used, so a change of one role does not move the others.
+    readonly property int fontSizeTiny: 9          // hints under practice cards, heat-map legends
+    readonly property int fontSizeMini: 10         // status labels beside a game's figures
     readonly property int fontSizeCaption: 11      // labels over values, badges
     readonly property int fontSizeSmall: 12        // footers, tile captions, stat labels
     readonly property int fontSizeNote: 13         // the home page's subtitle
@@ -52,6 +54,8 @@ QtObject {
     readonly property int fontSizeBodyLarge: 15    // card titles on a compact window
     readonly property int fontSizeLead: 16         // card titles, tile labels
     readonly property int fontSizeTitle: 18        // the page title in the top bar
+    readonly property int fontSizeSubtitle: 20     // a game's prompt line
+    readonly property int fontSizeHeadline: 22     // a word or tile a game asks for
     readonly property int fontSizeStat: 24         // a stat's value, the not-found code
     readonly property int fontSizeHeading: 28      // the home page's heading
     readonly property int fontSizeDisplay: 30      // a result card's headline
