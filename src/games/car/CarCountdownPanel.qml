@@ -19,7 +19,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: countdown.game.count > 0 ? countdown.game.count : "GO!"
             font.family: Theme.karenFont
-            font.pixelSize: countdown.narrow ? 72 : 96
+            font.pixelSize: countdown.narrow ? CarPalette.countdownSizeNarrow : CarPalette.countdownSize
             font.weight: Font.Black
             color: Theme.textHeading
             Accessible.role: Accessible.StaticText
@@ -39,7 +39,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Get ready to type..."
             font.family: Theme.karenFont
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizeLead
             font.weight: Font.Medium
             color: Theme.surface400
             Accessible.role: Accessible.StaticText

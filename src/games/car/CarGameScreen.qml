@@ -25,7 +25,7 @@ GameScreenFrame {
             visible: screen.windowWidth >= 640
             text: "Type faster than the AI car"
             font.family: Theme.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.Medium
             color: Theme.textMuted
             Accessible.role: Accessible.StaticText

@@ -31,7 +31,7 @@ Row {
         horizontalAlignment: Text.AlignHCenter
         text: lane.label
         font.family: Theme.karenFont
-        font.pixelSize: 10
+        font.pixelSize: Theme.fontSizeMini
         font.weight: Font.ExtraBold
         font.letterSpacing: 0.4
         color: lane.labelColor

@@ -128,7 +128,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: card.title.toUpperCase()
             font.family: Theme.karenFont
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeNote
             font.bold: true
             font.letterSpacing: 0.78
             color: Theme.surface500

@@ -59,7 +59,7 @@ Column {
                     wrapMode: Text.WordWrap
                     text: menu.game.description
                     font.family: Theme.karenFont
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     color: Theme.surface500
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -75,7 +75,7 @@ Column {
                             textFormat: Text.StyledText
                             text: modelData[0] + "<b><font color=\"" + Theme.surface700 + "\">" + modelData[1] + "</font></b>"
                             font.family: Theme.karenFont
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSizeSmall
                             color: Theme.surface500
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData[0] + modelData[1]
@@ -137,7 +137,7 @@ Column {
                             anchors.centerIn: parent
                             text: step.index + 1
                             font.family: Theme.karenFont
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.fontSizeCaption
                             font.weight: Font.ExtraBold
                             color: CarPalette.stepNumber
                         }
@@ -148,7 +148,7 @@ Column {
                         wrapMode: Text.WordWrap
                         text: step.modelData
                         font.family: Theme.karenFont
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSizeSmall
                         color: Theme.surface600
                         Accessible.role: Accessible.StaticText
                         Accessible.name: (step.index + 1) + ". " + step.modelData

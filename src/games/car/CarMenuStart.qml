@@ -16,7 +16,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Tap Start and beat the robot car!"
         font.family: Theme.karenFont
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSizeSmall
         font.bold: true
         color: Theme.brandDeep
         Accessible.role: Accessible.StaticText
@@ -36,10 +36,10 @@ Column {
         onClicked: start.startRequested()
     }
 
-    Component { id: marks; Marks { size: 19 } }
-    Component { id: smallMarks; Marks { size: 16 } }
-    Component { id: flag; Flag { font.pixelSize: 19 } }
-    Component { id: smallFlag; Flag { font.pixelSize: 16 } }
+    Component { id: marks; Marks { size: CarPalette.startMarkSize } }
+    Component { id: smallMarks; Marks { size: Theme.fontSizeLead } }
+    Component { id: flag; Flag { font.pixelSize: CarPalette.startMarkSize } }
+    Component { id: smallFlag; Flag { font.pixelSize: Theme.fontSizeLead } }
 
     // A star and a play mark.
     component Marks: Row {

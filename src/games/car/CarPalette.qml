@@ -3,8 +3,9 @@ import QtQuick
 import Tavimora.Ui
 
 // The racing game's own artwork colours, the same in both themes: the cars,
-// the track, the menu's tinted cards, the prompt's flashes and the buttons.
-// Colours that follow the theme are taken from Theme where they are used.
+// the track, the menu's tinted cards, the prompt's flashes and the buttons;
+// and the few text sizes that are not on Theme's type scale. Colours that
+// follow the theme are taken from Theme where they are used.
 QtObject {
     // The learner's car, its lane label and its bar on the result card.
     readonly property color playerBody: Theme.brand600
@@ -93,4 +94,13 @@ QtObject {
     readonly property color victoryStroke: "#059669"
     readonly property color defeatDisc: "#fff7ed"
     readonly property color defeatStroke: "#d97706"
+
+    // Sizes above the theme's type scale, or between its steps: the letter
+    // the prompt asks for, the countdown's figure (each smaller on a narrow
+    // window) and the start button's marks beside its 19 px words.
+    readonly property int promptTargetSize: 56
+    readonly property int promptTargetSizeNarrow: 42
+    readonly property int countdownSize: 96
+    readonly property int countdownSizeNarrow: 72
+    readonly property int startMarkSize: 19
 }

@@ -56,7 +56,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "TYPE THIS CHARACTER"
                 font.family: Theme.karenFont
-                font.pixelSize: 10
+                font.pixelSize: Theme.fontSizeMini
                 font.bold: true
                 font.letterSpacing: 1
                 color: panel.game.flash !== CarGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
@@ -70,7 +70,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: panel.game.target
                 font.family: Theme.karenFont
-                font.pixelSize: panel.narrow ? 42 : 56
+                font.pixelSize: panel.narrow ? CarPalette.promptTargetSizeNarrow : CarPalette.promptTargetSize
                 font.weight: Font.ExtraBold
                 color: promptColumn.ink
                 Accessible.role: Accessible.StaticText
@@ -93,7 +93,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Typed:"
                         font.family: Theme.karenFont
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.fontSizeCaption
                         font.bold: true
                         color: panel.game.flash !== CarGame.NoFlash ? CarPalette.flashCaption : Theme.textMuted
                     }
@@ -102,7 +102,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: panel.game.typed
                         font.family: Theme.karenFont
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.fontSizeSubtitle
                         font.bold: true
                         color: Theme.brand600
                         Accessible.role: Accessible.StaticText
@@ -123,7 +123,7 @@ Item {
                     anchors.centerIn: parent
                     text: "Esc = Skip Word"
                     font.family: Theme.karenFont
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontSizeCaption
                     font.bold: true
                     color: Theme.brandDeep
                     Accessible.role: Accessible.StaticText

@@ -65,7 +65,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: panel.game.victory ? "Victory!" : "Defeat"
                         font.family: Theme.karenFont
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontSizeStat
                         font.bold: true
                         color: Theme.textSurface900
                         Accessible.role: Accessible.Heading
@@ -76,7 +76,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: panel.game.resultLine
                         font.family: Theme.karenFont
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         color: Theme.textSurface400
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -87,7 +87,7 @@ Item {
                         visible: text !== ""
                         text: panel.bestLine
                         font.family: Theme.karenFont
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         color: Theme.textSurface400
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -118,7 +118,7 @@ Item {
                                     id: whoText
                                     text: car.modelData.who
                                     font.family: Theme.karenFont
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSizeSmall
                                     font.weight: Font.DemiBold
                                     color: car.modelData.ink
                                 }
@@ -127,7 +127,7 @@ Item {
                                     objectName: "result" + car.modelData.who + "Percent"
                                     text: car.modelData.shown + "%"
                                     font.family: Theme.karenFont
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSizeSmall
                                     font.weight: Font.DemiBold
                                     color: Theme.surface400
                                 }

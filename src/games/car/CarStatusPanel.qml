@@ -40,7 +40,7 @@ Rectangle {
                     Text {
                         text: figure.modelData.name.toUpperCase()
                         font.family: Theme.karenFont
-                        font.pixelSize: 10
+                        font.pixelSize: Theme.fontSizeMini
                         font.bold: true
                         font.letterSpacing: 0.5
                         color: Theme.textMuted
@@ -48,7 +48,7 @@ Rectangle {
                     Text {
                         text: figure.modelData.value
                         font.family: Theme.karenFont
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontSizeTitle
                         font.bold: true
                         color: figure.modelData.tint !== "" ? figure.modelData.tint : Theme.textHeading
                     }
