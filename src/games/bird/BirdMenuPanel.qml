@@ -41,7 +41,7 @@ Column {
                     text: "Bird Typing"
                     color: BirdPalette.heading
                     font.family: menu.fontFamily
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.fontSizeStat
                     font.weight: Font.ExtraBold
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -52,7 +52,7 @@ Column {
                     text: "Type Tavimora characters before birds reach the left side."
                     color: BirdPalette.text
                     font.family: menu.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizeBody
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -65,7 +65,7 @@ Column {
                     text: "DIFFICULTY"
                     color: BirdPalette.text
                     font.family: menu.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.bold: true
                     font.letterSpacing: 0.6
                     Accessible.role: Accessible.StaticText
@@ -120,7 +120,7 @@ Column {
                             text: modelData
                             color: BirdPalette.text
                             font.family: menu.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontSizeBody
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }

@@ -13,7 +13,7 @@ Rectangle {
     required property arenaStatus status
     property bool wide: false // window 1536 px and wider
 
-    readonly property int textSize: wide ? 11 : 10
+    readonly property int textSize: wide ? Theme.fontSizeCaption : Theme.fontSizeMini
     readonly property int maxWidth: wide ? 760 : 620
 
     width: Math.min(maxWidth, chips.implicitWidth + 16)

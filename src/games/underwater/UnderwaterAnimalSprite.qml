@@ -20,7 +20,7 @@ Item {
     required property color accent
     property bool target: false
     property bool wide: false // window 1280 px and wider
-    property int wordSize: 30
+    property int wordSize: Theme.fontSizeDisplay
     property string fontFamily: Theme.karenFont
 
     readonly property int figureWidth: wide ? 150 : 142

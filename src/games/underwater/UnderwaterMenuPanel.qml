@@ -42,7 +42,7 @@ Column {
                     text: "Underwater Sea Animal Typing"
                     color: UnderwaterPalette.heading
                     font.family: menu.fontFamily
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.fontSizeStat
                     font.weight: Font.ExtraBold
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -53,7 +53,7 @@ Column {
                     text: "Type Tavimora words before sea animals swim out of screen."
                     color: UnderwaterPalette.deep
                     font.family: menu.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizeBody
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -83,7 +83,7 @@ Column {
                             text: modelData
                             color: UnderwaterPalette.heading
                             font.family: menu.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontSizeBody
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -98,7 +98,7 @@ Column {
                     text: "DIFFICULTY"
                     color: UnderwaterPalette.deep
                     font.family: menu.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.bold: true
                     font.letterSpacing: 0.6
                     Accessible.role: Accessible.StaticText
@@ -150,7 +150,7 @@ Column {
                           + menu.game.readyWordCount
                     color: UnderwaterPalette.heading
                     font.family: menu.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.DemiBold
                 }
             }
@@ -161,7 +161,7 @@ Column {
                 text: "Loading dictionary words..."
                 color: UnderwaterPalette.text
                 font.family: menu.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -188,7 +188,7 @@ Column {
                     text: menu.game.errorMessage
                     color: UnderwaterPalette.errorText
                     font.family: menu.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.DemiBold
                 }
             }

@@ -109,7 +109,7 @@ Rectangle {
                             text: chip.modelData.caption.toUpperCase()
                             color: chip.captionInk
                             font.family: Theme.uiFont
-                            font.pixelSize: 10
+                            font.pixelSize: Theme.fontSizeMini
                             font.bold: true
                         }
                         Text {
@@ -122,7 +122,7 @@ Rectangle {
                             // Karen text needs the Karen font to shape.
                             font.family: chip.modelData.kind === "karen" || chip.modelData.kind === "typed"
                                          || chip.modelData.kind === "target" ? Theme.karenFont : Theme.uiFont
-                            font.pixelSize: 10
+                            font.pixelSize: Theme.fontSizeMini
                             font.bold: true
                         }
                     }
