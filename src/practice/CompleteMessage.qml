@@ -28,13 +28,13 @@ Rectangle {
             id: capText
             anchors.centerIn: parent
             font.family: Theme.monoFont
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSizeCaption
             color: PracticePalette.doneKeyText
         }
     }
     component Words: Text {
         font.family: Theme.uiFont
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSizeNote
         font.weight: Font.DemiBold
         color: PracticePalette.doneText
     }

@@ -45,7 +45,7 @@ Item {
             anchors.centerIn: parent
             text: box.text
             font.family: Theme.karenFont
-            font.pixelSize: box.compact ? 20 : 24
+            font.pixelSize: box.compact ? Theme.fontSizeSubtitle : Theme.fontSizeStat
             font.bold: true
             color: box.correct ? PracticePalette.doneInk : box.current ? PracticePalette.currentInk : Theme.surface400
             Behavior on color { ColorAnimation { duration: 200 * Theme.durationScale } }
@@ -77,7 +77,7 @@ Item {
             anchors.centerIn: parent
             text: "✓"
             font.family: Theme.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.bold: true
             color: PracticePalette.onColor
         }

@@ -44,7 +44,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
             font.family: Theme.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.DemiBold
             color: button.textColor
         }

@@ -25,14 +25,14 @@ Rectangle {
             id: capText
             anchors.centerIn: parent
             font.family: Theme.monoFont
-            font.pixelSize: 9
+            font.pixelSize: Theme.fontSizeTiny
             color: PracticePalette.doneKeyText
         }
     }
     component Words: Text {
         anchors.verticalCenter: parent.verticalCenter
         font.family: Theme.uiFont
-        font.pixelSize: 9
+        font.pixelSize: Theme.fontSizeTiny
         font.weight: Font.DemiBold
         color: PracticePalette.doneText
     }

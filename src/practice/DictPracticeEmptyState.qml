@@ -44,7 +44,7 @@ Item {
         wrapMode: Text.Wrap
         text: "No words found. Try a different search."
         font.family: Theme.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizeBody
         color: Theme.textMuted
     }
 }

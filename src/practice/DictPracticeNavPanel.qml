@@ -77,28 +77,28 @@ SharedCard {
                 Caption {
                     objectName: "positionText"
                     text: counter.position
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.bold: true
                     color: Theme.brand600
                 }
                 Caption {
                     objectName: "entryCountText"
                     text: " / " + navPanel.practice.entryCount
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                 }
                 Caption {
                     text: "  |  "
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     color: Theme.surface300
                 }
                 Caption {
                     text: "Done: "
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                 }
                 Caption {
                     objectName: "doneText"
                     text: navPanel.practice.completedCount
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.bold: true
                     color: Theme.brand600
                 }

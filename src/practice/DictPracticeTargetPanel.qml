@@ -61,7 +61,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "TYPE THIS WORD"
                 font.family: Theme.uiFont
-                font.pixelSize: 8
+                font.pixelSize: PracticePalette.pillCaptionSize
                 font.bold: true
                 font.letterSpacing: 0.5
                 color: Theme.textSurface500
@@ -125,7 +125,8 @@ Rectangle {
                 readonly property bool placeholderShown: panel.practice.typed.length === 0
                 text: placeholderShown ? "Start typing..." : panel.practice.typed
                 font.family: placeholderShown ? Theme.uiFont : Theme.karenFont
-                font.pixelSize: placeholderShown ? 16 : (panel.practice.compact ? 15 : 16)
+                // What has been typed shrinks a step when compact; the placeholder does not.
+                font.pixelSize: placeholderShown || !panel.practice.compact ? Theme.fontSizeLead : Theme.fontSizeBodyLarge
                 font.italic: placeholderShown
                 font.weight: placeholderShown ? Font.Normal : Font.DemiBold
                 color: placeholderShown ? Theme.surface400 : Theme.textSurface800

@@ -57,7 +57,7 @@ SharedCard {
                 anchors { left: dot.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
                 text: "TARGET WORD"
                 font.family: Theme.uiFont
-                font.pixelSize: 9
+                font.pixelSize: Theme.fontSizeTiny
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.72
                 color: Theme.surface400
@@ -69,7 +69,7 @@ SharedCard {
                 anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
                 text: card.practice.progressPercent + "%"
                 font.family: Theme.uiFont
-                font.pixelSize: 9
+                font.pixelSize: Theme.fontSizeTiny
                 font.weight: Font.DemiBold
                 color: Theme.surface400
                 Accessible.role: Accessible.StaticText
@@ -95,7 +95,7 @@ SharedCard {
             visible: card.practice.wrongKey && !card.practice.complete
             text: "Wrong key - try again"
             font.family: Theme.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeNote
             font.weight: Font.DemiBold
             color: Theme.red
             Accessible.role: Accessible.AlertMessage

@@ -35,7 +35,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: stats.practice.wordLength + " chars"
                     font.family: Theme.uiFont
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.DemiBold
                     color: PracticePalette.currentInk
                 }
@@ -61,7 +61,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: stats.practice.correctPrefixLength + " / " + stats.practice.wordLength
                     font.family: Theme.uiFont
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.DemiBold
                     color: prefixBadge.ink
                 }

@@ -43,7 +43,7 @@ GameScreenFrame {
         verticalAlignment: Text.AlignVCenter
         text: "Loading dictionary..."
         font.family: Theme.uiFont
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontSizeLead
         font.weight: Font.Medium
         color: Theme.surface400
         Accessible.role: Accessible.StaticText

@@ -97,7 +97,7 @@ Item {
             textFormat: Text.PlainText
             text: key.latinUpper
             font.family: Theme.karenFont
-            font.pixelSize: 9
+            font.pixelSize: Theme.fontSizeTiny
             font.weight: Font.Medium
             color: key.latinColor
             Accessible.ignored: true
@@ -111,7 +111,7 @@ Item {
             textFormat: Text.PlainText
             text: key.legendUpper
             font.family: Theme.karenFont
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSizeCaption
             color: key.legendColor
             Accessible.ignored: true
         }
@@ -123,7 +123,7 @@ Item {
             textFormat: Text.PlainText
             text: key.latinLower
             font.family: Theme.karenFont
-            font.pixelSize: 9
+            font.pixelSize: Theme.fontSizeTiny
             font.weight: Font.Medium
             color: key.latinColor
             Accessible.ignored: true
@@ -137,7 +137,7 @@ Item {
             textFormat: Text.PlainText
             text: key.legendLower
             font.family: Theme.karenFont
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSizeCaption
             font.weight: Font.Medium
             color: key.legendColor
             Accessible.ignored: true
@@ -149,7 +149,7 @@ Item {
         text: key.caption
         textFormat: Text.PlainText
         font.family: Theme.uiFont
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontSizeCaption
         font.weight: Font.DemiBold
         color: key.dark ? Theme.surface400 : Theme.surface500
         Accessible.ignored: true

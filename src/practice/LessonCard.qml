@@ -54,7 +54,7 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "TYPE THIS TEXT"
                     font.family: Theme.uiFont
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.fontSizeTiny
                     font.bold: true
                     font.letterSpacing: 0.72
                     color: Theme.textMuted
@@ -68,7 +68,7 @@ Column {
                     placeDescription: card.lesson.placeDescription
                     typedLength: card.lesson.typedLength
                     complete: card.lesson.complete
-                    pixelSize: card.windowWidth < 640 ? 18 : 21
+                    pixelSize: card.windowWidth < 640 ? Theme.fontSizeTitle : PracticePalette.lessonTargetSize
                 }
                 CompleteMessage {
                     objectName: "completeMessage"
@@ -82,7 +82,7 @@ Column {
                     visible: card.lesson.complete && text !== ""
                     text: card.resultLine
                     font.family: Theme.uiFont
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeNote
                     font.weight: Font.Medium
                     // Shown only on the completed card, which is pale green in both
                     // themes: the theme's soft text would vanish on it when dark.
@@ -95,7 +95,7 @@ Column {
                     visible: card.lesson.wrongKey && !card.lesson.complete
                     text: "Wrong key - try again"
                     font.family: Theme.uiFont
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizeNote
                     font.weight: Font.DemiBold
                     color: Theme.red
                     Accessible.role: Accessible.AlertMessage

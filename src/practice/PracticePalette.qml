@@ -5,8 +5,9 @@ import Tavimora.Ui
 // The practice screens' own colours: first those that are the same in both
 // themes (the green of a finished word, the blue of the one being typed, the
 // orange retry), then the few of their own that follow the theme (the heat
-// map, the notice). The theme's text and surfaces, and the brand's blues,
-// greens and reds, come from Theme.
+// map, the notice); last the few text sizes not on Theme's type scale. The
+// theme's text and surfaces, and the brand's blues, greens and reds, come
+// from Theme.
 QtObject {
     // A finished word or text: the pale green face, its key caps and ink.
     readonly property color doneTile: "#ecfdf5"
@@ -82,4 +83,11 @@ QtObject {
     // A completed lesson's tile on the progress screen.
     readonly property color lessonDoneFace: Theme.dark ? "#064e3b" : "#ecfdf5"
     readonly property color lessonDoneBorder: Theme.dark ? "#047857" : "#a7f3d0"
+
+    // Text sizes between the steps of Theme's type scale: the lesson's text
+    // to type (18 px on a narrow window), the weak-keys chips and the tiny
+    // pill over the dictionary word to type.
+    readonly property int lessonTargetSize: 21
+    readonly property int weakKeyChipSize: 17
+    readonly property int pillCaptionSize: 8
 }

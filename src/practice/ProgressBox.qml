@@ -33,7 +33,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "PROGRESS"
                 font.family: Theme.uiFont
-                font.pixelSize: 9
+                font.pixelSize: Theme.fontSizeTiny
                 font.bold: true
                 font.letterSpacing: 0.5
                 color: PracticePalette.progressInk
@@ -52,7 +52,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: box.percent + "%"
                     font.family: Theme.uiFont
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontSizeCaption
                     font.bold: true
                     color: box.complete ? PracticePalette.progressDoneInk : PracticePalette.progressInk
                 }

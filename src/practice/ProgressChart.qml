@@ -45,14 +45,14 @@ Rectangle {
             Text {
                 x: chart.plotLeft - width - 8; y: parent.yAt - height / 2
                 text: Math.round(chart.maxWpm * parent.index / 4)
-                font.family: Theme.uiFont; font.pixelSize: 11
+                font.family: Theme.uiFont; font.pixelSize: Theme.fontSizeCaption
                 color: Theme.brand600
                 Accessible.ignored: true
             }
             Text {
                 x: chart.plotRight + 8; y: parent.yAt - height / 2
                 text: (parent.index * 25) + "%"
-                font.family: Theme.uiFont; font.pixelSize: 11
+                font.family: Theme.uiFont; font.pixelSize: Theme.fontSizeCaption
                 color: Theme.green
                 Accessible.ignored: true
             }
@@ -100,7 +100,7 @@ Rectangle {
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
         spacing: 16
-        Text { text: "\u2014 WPM"; color: Theme.brand600; font.family: Theme.uiFont; font.pixelSize: 12; font.weight: Font.DemiBold; Accessible.ignored: true }
-        Text { text: "\u2014 Accuracy"; color: Theme.green; font.family: Theme.uiFont; font.pixelSize: 12; font.weight: Font.DemiBold; Accessible.ignored: true }
+        Text { text: "\u2014 WPM"; color: Theme.brand600; font.family: Theme.uiFont; font.pixelSize: Theme.fontSizeSmall; font.weight: Font.DemiBold; Accessible.ignored: true }
+        Text { text: "\u2014 Accuracy"; color: Theme.green; font.family: Theme.uiFont; font.pixelSize: Theme.fontSizeSmall; font.weight: Font.DemiBold; Accessible.ignored: true }
     }
 }

@@ -35,7 +35,7 @@ Flow {
                         elide: Text.ElideRight
                         text: board.modelData.title
                         font.family: Theme.uiFont
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: Font.Bold
                         color: Theme.textHeading
                         Accessible.ignored: true
@@ -44,7 +44,7 @@ Flow {
                         id: bestText
                         text: board.modelData.best
                         font.family: Theme.uiFont
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: Font.Bold
                         color: Theme.brand600
                         Accessible.ignored: true
@@ -56,7 +56,7 @@ Flow {
                         required property string modelData
                         text: modelData
                         font.family: Theme.uiFont
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSizeSmall
                         color: Theme.textMuted
                         Accessible.ignored: true
                     }

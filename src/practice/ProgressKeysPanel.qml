@@ -61,7 +61,7 @@ Rectangle {
                   ? panel.map.selectedDescription
                   : "Point at a key, or Tab to the keyboard and use the arrow keys, to see its figures."
             font.family: Theme.karenFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             color: Theme.textSoft
             Accessible.ignored: true
         }
@@ -115,7 +115,7 @@ Rectangle {
             anchors.centerIn: parent
             text: choice.text
             font.family: Theme.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeNote
             font.weight: Font.DemiBold
             color: choice.checked ? PracticePalette.onColor : Theme.textSurface600
             Accessible.ignored: true
@@ -139,7 +139,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: parent.label
             font.family: Theme.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             color: Theme.textMuted
             Accessible.ignored: true
         }

@@ -21,7 +21,7 @@ Column {
                 verticalAlignment: Text.AlignVCenter
                 text: levelRow.modelData.title
                 font.family: Theme.uiFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: Font.Bold
                 color: Theme.textHeading
                 Accessible.role: Accessible.Heading
@@ -47,7 +47,7 @@ Column {
                         Text {
                             text: lessonTile.modelData.title + (lessonTile.modelData.completed ? " \u2713" : "")
                             font.family: Theme.uiFont
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSizeNote
                             font.weight: Font.DemiBold
                             color: Theme.textPrimary
                             Accessible.ignored: true
@@ -55,7 +55,7 @@ Column {
                         Text {
                             text: lessonTile.modelData.figures
                             font.family: Theme.uiFont
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSizeSmall
                             color: Theme.textMuted
                             Accessible.ignored: true
                         }

@@ -23,7 +23,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "Delete every lesson and game result? This cannot be undone."
             font.family: Theme.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizeNote
             font.weight: Font.DemiBold
             color: Theme.red
             Accessible.role: Accessible.AlertMessage

@@ -55,7 +55,7 @@ Item {
                         text: progressOverview.notice
                         wrapMode: Text.Wrap
                         font.family: Theme.uiFont
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSizeNote
                         color: PracticePalette.noticeText
                         Accessible.ignored: true
                     }
@@ -69,7 +69,7 @@ Item {
                     topPadding: 40
                     text: "Finish a lesson to see your progress here."
                     font.family: Theme.uiFont
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontSizeTitle
                     font.weight: Font.DemiBold
                     color: Theme.textSoft
                     Accessible.role: Accessible.StaticText
@@ -140,7 +140,7 @@ Item {
 
     component SectionTitle: Text {
         font.family: Theme.uiFont
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontSizeLead
         font.weight: Font.Bold
         color: Theme.textHeading
         Accessible.role: Accessible.Heading

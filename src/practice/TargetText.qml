@@ -14,7 +14,7 @@ Flickable {
     property string placeDescription
     property int typedLength: 0
     property bool complete: false
-    property int pixelSize: 21
+    property int pixelSize: PracticePalette.lessonTargetSize
 
     contentWidth: width
     contentHeight: text.height

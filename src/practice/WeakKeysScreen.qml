@@ -33,7 +33,7 @@ GameScreenFrame {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Drilling"
                     font.family: Theme.uiFont
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.DemiBold
                     color: Theme.textMuted
                     Accessible.ignored: true
@@ -55,7 +55,7 @@ GameScreenFrame {
                             text: parent.modelData
                             textFormat: Text.PlainText
                             font.family: Theme.karenFont
-                            font.pixelSize: 17
+                            font.pixelSize: PracticePalette.weakKeyChipSize
                             color: Theme.textPrimary
                             Accessible.ignored: true
                         }
@@ -105,7 +105,7 @@ GameScreenFrame {
             topPadding: 40
             text: "Finding your weak keys\u2026"
             font.family: Theme.uiFont
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizeLead
             color: Theme.textSoft
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -123,7 +123,7 @@ GameScreenFrame {
                 wrapMode: Text.Wrap
                 text: "Not enough typing yet to know your weak keys. Each key needs at least 10 presses: type a few lessons first."
                 font.family: Theme.uiFont
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeLead
                 font.weight: Font.DemiBold
                 color: Theme.textSoft
                 Accessible.role: Accessible.StaticText
