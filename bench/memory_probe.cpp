@@ -15,8 +15,8 @@
 // out and not yet freed) is the figure that tells a leak from a cache that has
 // filled up.
 
-#include "shell/app_context.h"
 #include "shell/shell.h"
+#include "support/probe_window.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,7 +25,6 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 
@@ -98,24 +97,12 @@ int main(int argc, char **argv)
     const QString route = QString::fromLocal8Bit(argv[1]);
     const int visits = argc > 2 ? std::max(5, std::atoi(argv[2])) : 50;
 
-    // Settings (the colour theme) go to a scratch folder, never the user's.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    // The progress store too: a new learner's, empty at the start.
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    const tavimora::bench::ScratchHome home;
 
-    QString error;
-    const auto context = tavimora::buildAppContext(tavimora::AssetStore::builtIn(), &error);
-    if (!context) {
-        std::fprintf(stderr, "no context: %s\n", qPrintable(error));
+    tavimora::bench::ProbeWindow probe;
+    if (!tavimora::bench::openMainWindow(app, probe))
         return 1;
-    }
-    tavimora::MainWindow main = tavimora::createMainWindow(app, *context);
-    if (!main.window) {
-        std::fprintf(stderr, "no window: %s\n", qPrintable(main.error));
-        return 1;
-    }
+    tavimora::MainWindow &main = probe.main;
     const QByteArray afterVisit = qgetenv("TAVIMORA_PROBE_AFTER_VISIT");
     const bool trace = qEnvironmentVariableIntValue("TAVIMORA_PROBE_TRACE") != 0;
     QObject *router = main.window->findChild<QObject *>(QStringLiteral("router"));

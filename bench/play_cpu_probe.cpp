@@ -13,8 +13,8 @@
 // per press; its waits are plain event-loop waits, so an idle screen costs nothing
 // here either.
 
-#include "shell/app_context.h"
 #include "shell/shell.h"
+#include "support/probe_window.h"
 
 #include "key_presses.h"
 
@@ -26,7 +26,6 @@
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -156,22 +155,12 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    const tavimora::bench::ScratchHome home;
 
-    QString error;
-    const auto context = tavimora::buildAppContext(tavimora::AssetStore::builtIn(), &error);
-    if (!context) {
-        std::fprintf(stderr, "no context: %s\n", qPrintable(error));
+    tavimora::bench::ProbeWindow probe;
+    if (!tavimora::bench::openMainWindow(app, probe))
         return 1;
-    }
-    tavimora::MainWindow main = tavimora::createMainWindow(app, *context);
-    if (!main.window) {
-        std::fprintf(stderr, "no window: %s\n", qPrintable(main.error));
-        return 1;
-    }
+    tavimora::MainWindow &main = probe.main;
     QQuickWindow *window = main.window;
     QObject *router = window->findChild<QObject *>(QStringLiteral("router"));
     if (!router) {

@@ -10,8 +10,8 @@
 
 #include "progress/progress_database.h"
 #include "progress/progress_store.h"
-#include "shell/app_context.h"
 #include "shell/shell.h"
+#include "support/probe_window.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,7 +23,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -112,10 +111,7 @@ int main(int argc, char **argv)
     // Another route to time the same way, for comparison (its first frame only).
     const QString compare = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    const tavimora::bench::ScratchHome home;
     const QString path = ProgressStore::defaultPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!fill(path)) {
@@ -123,17 +119,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QString error;
-    const auto context = tavimora::buildAppContext(tavimora::AssetStore::builtIn(), &error);
-    if (!context) {
-        std::fprintf(stderr, "no context: %s\n", qPrintable(error));
+    tavimora::bench::ProbeWindow probe;
+    if (!tavimora::bench::openMainWindow(app, probe))
         return 1;
-    }
-    tavimora::MainWindow main = tavimora::createMainWindow(app, *context);
-    if (!main.window) {
-        std::fprintf(stderr, "no window: %s\n", qPrintable(main.error));
-        return 1;
-    }
+    tavimora::MainWindow &main = probe.main;
     QObject *router = main.window->findChild<QObject *>(QStringLiteral("router"));
     QObject *loader = main.window->findChild<QObject *>(QStringLiteral("screenLoader"));
     if (!router || !loader)
