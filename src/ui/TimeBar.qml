@@ -82,6 +82,7 @@ Rectangle {
     }
     Rectangle {
         // The fill's round end, until it meets the card's corner.
+        objectName: "timeBarCap"
         visible: bar.onCardEdge && bar.shown >= bar.height && bar.shown < bar.width - bar.cardRadius
         x: bar.shown - bar.height
         width: bar.height
