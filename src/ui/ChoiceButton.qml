@@ -7,6 +7,8 @@ import QtQuick
 //                  onClicked: game.mode = "easy" }                       // Plain
 //   ChoiceButton { look: ChoiceButton.Tile; emoji: "\u{1F422}"; hue: ChoiceButton.Emerald
 //                  text: "Easy"; selected: ...; onClicked: ... }         // emoji over label
+//   ChoiceButton { look: ChoiceButton.Dict; selectedColor: DictGamePalette.easy
+//                  text: "Easy"; selected: ...; onClicked: ... }         // glowing when chosen
 //
 // Its properties, enums and keys are ChoiceButtonBase's; this file picks the
 // face, made from its file with the button handed in (as GameButton does).
@@ -16,7 +18,8 @@ ChoiceButtonBase {
     implicitWidth: face.item ? (face.item as Item).implicitWidth : 0
     implicitHeight: face.item ? (face.item as Item).implicitHeight : 0
 
-    readonly property string faceFile: look === ChoiceButton.Tile ? "ChoiceButtonTileFace.qml" : "ChoiceButtonPlainFace.qml"
+    readonly property string faceFile: look === ChoiceButton.Tile ? "ChoiceButtonTileFace.qml"
+                                     : look === ChoiceButton.Dict ? "ChoiceButtonDictFace.qml" : "ChoiceButtonPlainFace.qml"
     function showFace() { face.setSource(faceFile, { button: control }); }
     onFaceFileChanged: showFace()
     Component.onCompleted: showFace()

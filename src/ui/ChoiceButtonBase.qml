@@ -9,12 +9,12 @@ import QtQuick.Templates as T
 T.RadioButton {
     id: control
 
-    enum Look { Plain, Tile }
+    enum Look { Plain, Tile, Dict }
     enum Hue { Emerald, Blue, Amber, Rose }
 
     property int look: ChoiceButtonBase.Plain
     property bool selected: false
-    // Plain: the selected face's colour.
+    // Plain and Dict: the selected face's colour.
     property color selectedColor: Theme.brand600
     // Tile: the emoji over the label, and the gradient of the chosen face.
     property string emoji

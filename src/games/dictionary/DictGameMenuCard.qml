@@ -41,7 +41,7 @@ SharedCard {
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.title.toUpperCase()
                 font.family: Theme.karenFont
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeNote
                 font.bold: true
                 font.letterSpacing: 0.78
                 color: Theme.textMuted

@@ -38,7 +38,7 @@ Column {
                     wrapMode: Text.Wrap
                     text: "Show English meaning"
                     font.family: Theme.karenFont
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: Font.DemiBold
                     color: Theme.textSurface700
                 }
@@ -47,7 +47,7 @@ Column {
                     wrapMode: Text.Wrap
                     text: "Display the English translation as a hint while typing"
                     font.family: Theme.karenFont
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     color: Theme.textSurface400
                 }
             }

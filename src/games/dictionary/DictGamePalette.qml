@@ -1,9 +1,14 @@
 pragma Singleton
 import QtQuick
 
-// The dictionary game's own artwork colours, the same in both themes. What
-// follows the theme, and the brand's blues, greens and reds, come from Theme.
+// The dictionary game's own artwork colours, the same in both themes, and the
+// sizes off Theme's type scale. What follows the theme, and the brand's blues,
+// greens and reds, come from Theme.
 QtObject {
+    // The word to type, a size of its own; smaller in a narrow window.
+    readonly property int wordSize: 48
+    readonly property int wordSizeNarrow: 36
+
     // The selected difficulty button's fill.
     readonly property color easy: "#10b981"
     readonly property color medium: "#f59e0b"

@@ -32,7 +32,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: "Press "
             font.family: Theme.karenFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             color: Theme.textSurface400
         }
         Rectangle {
@@ -48,7 +48,7 @@ Column {
                 anchors.centerIn: parent
                 text: "Esc"
                 font.family: Theme.monoFont
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontSizeCaption
                 color: Theme.textSurface600
             }
         }
@@ -56,7 +56,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: " to skip this word"
             font.family: Theme.karenFont
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizeSmall
             color: Theme.textSurface400
         }
     }

@@ -48,7 +48,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: "Time's Up!"
                 font.family: Theme.karenFont
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontSizeStat
                 font.bold: true
                 color: Theme.textSurface900
                 Accessible.role: Accessible.Heading
@@ -61,7 +61,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: "Great effort! Here are your results."
                 font.family: Theme.karenFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textSurface400
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -74,7 +74,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: result.bestLine
                 font.family: Theme.karenFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textSurface400
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

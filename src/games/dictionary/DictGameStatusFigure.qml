@@ -14,7 +14,7 @@ Column {
     Text {
         text: figure.label.toUpperCase()
         font.family: Theme.karenFont
-        font.pixelSize: 10
+        font.pixelSize: Theme.fontSizeMini
         font.bold: true
         font.letterSpacing: 0.6
         color: Theme.textMuted
@@ -23,7 +23,7 @@ Column {
         objectName: figure.name
         text: figure.value
         font.family: Theme.karenFont
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontSizeTitle
         font.bold: true
         color: figure.valueColor
     }

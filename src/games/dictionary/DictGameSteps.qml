@@ -38,7 +38,7 @@ Grid {
                     anchors.centerIn: parent
                     text: step.index + 1
                     font.family: Theme.uiFont
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontSizeCaption
                     font.weight: Font.ExtraBold
                     color: DictGamePalette.stepNumber
                 }
@@ -48,7 +48,7 @@ Grid {
                 wrapMode: Text.Wrap
                 text: step.modelData
                 font.family: Theme.karenFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textSurface600
             }
         }

@@ -75,7 +75,7 @@ Item {
                             wrapMode: Text.Wrap
                             text: card.game.meaning
                             font.family: Theme.karenFont
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSizeNote
                             color: DictGamePalette.hintText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: "Meaning: " + text
@@ -90,7 +90,7 @@ Item {
                 height: implicitHeight
                 cells: card.game.wordCells
                 current: card.game.currentCell
-                pixelSize: card.narrow ? 36 : 48
+                pixelSize: card.narrow ? DictGamePalette.wordSizeNarrow : DictGamePalette.wordSize
                 Accessible.role: Accessible.StaticText
                 Accessible.name: card.game.word
             }
@@ -105,7 +105,7 @@ Item {
                     anchors.centerIn: parent
                     text: card.game.typed.length > 0 ? card.game.typed : "Type the word..."
                     font.family: Theme.karenFont
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.fontSizeHeadline
                     font.weight: Font.DemiBold
                     color: card.game.typed.length > 0 ? Theme.textPrimary : Theme.textSurface300
                     Accessible.role: Accessible.StaticText
@@ -142,7 +142,7 @@ Item {
                 topPadding: 8
                 text: "Wrong key - try again"
                 font.family: Theme.karenFont
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizeNote
                 font.weight: Font.DemiBold
                 color: Theme.red
                 Accessible.role: Accessible.AlertMessage

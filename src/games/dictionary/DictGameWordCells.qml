@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavimora.Games.Dictionary
 import Tavimora.Ui
 
 // The word to type, one cell per grapheme in centred lines that wrap. A cell is
@@ -9,7 +10,7 @@ Item {
     id: row
     property var cells: []
     property int current: 0
-    property int pixelSize: 48
+    property int pixelSize: DictGamePalette.wordSize
     readonly property int gap: 2
 
     implicitHeight: laidOutHeight

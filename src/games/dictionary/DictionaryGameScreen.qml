@@ -25,7 +25,7 @@ GameScreenFrame {
             visible: screen.windowWidth >= 640
             text: "Type dictionary words against the clock"
             font.family: Theme.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.Medium
             color: Theme.textMuted
             Accessible.role: Accessible.StaticText
@@ -77,7 +77,7 @@ GameScreenFrame {
                 anchors.centerIn: parent
                 text: "Loading dictionary..."
                 font.family: Theme.karenFont
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeLead
                 font.weight: Font.Medium
                 color: Theme.surface400
                 Accessible.role: Accessible.StaticText

@@ -37,7 +37,7 @@ Item {
             text: badge.combo + "x COMBO!"
             color: FruitPalette.inkOnColour
             font.family: Theme.karenFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.bold: true
         }
     }

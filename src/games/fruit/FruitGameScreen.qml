@@ -23,7 +23,7 @@ GameScreenFrame {
             visible: !screen.narrow
             text: "Slice characters by typing them"
             font.family: Theme.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.Medium
             color: Theme.textSurface400
             Accessible.role: Accessible.StaticText

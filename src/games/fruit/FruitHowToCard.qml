@@ -20,7 +20,7 @@ SharedCard {
         Text {
             text: "How to Play"
             font.family: Theme.karenFont
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeTitle
             font.bold: true
             color: Theme.textHeading
             Accessible.role: Accessible.Heading
@@ -51,7 +51,7 @@ SharedCard {
                             anchors.centerIn: parent
                             text: step.index + 1
                             font.family: Theme.karenFont
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontSizeBody
                             font.bold: true
                             color: FruitPalette.accent
                         }
@@ -62,7 +62,7 @@ SharedCard {
                         text: step.modelData
                         wrapMode: Text.Wrap
                         font.family: Theme.karenFont
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         color: Theme.textSoft
                         Accessible.role: Accessible.StaticText
                         Accessible.name: (step.index + 1) + ". " + step.modelData

@@ -6,7 +6,7 @@ Text {
     width: parent ? parent.width : implicitWidth
     wrapMode: Text.Wrap
     font.family: Theme.karenFont
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontSizeBody
     color: Theme.textMuted
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tavimora.Common
 import Tavimora.Games.Fruit
 import Tavimora.Ui
 
@@ -18,50 +19,18 @@ Item {
         width: parent.width
         height: statsRow.height + 6 + 32
 
-        // The time bar along the card's top edge. Its ends follow
-        // the card's rounded corners: each layer is the card's own
-        // shape cut to the bar's height.
-        Item {
-            id: timeBar
-            readonly property real fill: Math.round(countersCard.width * playView.game.timePercent / 100)
-            property real shown: fill
-            readonly property color fillColor: FruitPalette.timeBarColors[playView.game.timeLevel]
-            Behavior on shown {
-                enabled: playView.game.state === FruitGame.Playing
-                NumberAnimation { duration: 1000 * Theme.durationScale; easing.type: Easing.Linear }
-            }
+        // The time bar along the card's top edge, its ends following the
+        // card's rounded corners.
+        TimeBar {
             width: parent.width
-            height: 6
-            clip: true
-            Accessible.role: Accessible.ProgressBar
+            cardRadius: countersCard.radius
+            percent: playView.game.timePercent
+            level: playView.game.timeLevel
+            animated: playView.game.state === FruitGame.Playing
+            normalColor: FruitPalette.timeBarColors[TimeLevel.Normal]
+            lowColor: FruitPalette.timeBarColors[TimeLevel.Low]
+            criticalColor: FruitPalette.timeBarColors[TimeLevel.Critical]
             Accessible.name: "Time left " + playView.game.timePercent + "%"
-
-            Rectangle {
-                width: countersCard.width
-                height: countersCard.height
-                radius: 16
-                color: Theme.bgSurface100
-            }
-            Item {
-                width: Math.max(0, timeBar.shown - 3)
-                height: 6
-                clip: true
-                Rectangle {
-                    width: countersCard.width
-                    height: countersCard.height
-                    radius: 16
-                    color: timeBar.fillColor
-                }
-            }
-            Rectangle {
-                // The rounded right end.
-                visible: timeBar.shown >= 6 && timeBar.shown < timeBar.width - 16
-                x: timeBar.shown - 6
-                width: 6
-                height: 6
-                radius: 3
-                color: timeBar.fillColor
-            }
         }
 
         Row {

@@ -66,7 +66,7 @@ Flickable {
                 horizontalAlignment: Text.AlignHCenter
                 text: resultView.game.resultTitle
                 font.family: Theme.karenFont
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontSizeStat
                 font.bold: true
                 color: Theme.textHeading
                 Accessible.role: Accessible.Heading
@@ -77,7 +77,7 @@ Flickable {
                 horizontalAlignment: Text.AlignHCenter
                 text: "Here are your results"
                 font.family: Theme.karenFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -89,7 +89,7 @@ Flickable {
                 horizontalAlignment: Text.AlignHCenter
                 text: resultView.bestLine
                 font.family: Theme.karenFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

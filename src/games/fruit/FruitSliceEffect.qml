@@ -34,7 +34,7 @@ Item {
         text: effect.character
         color: FruitPalette.sliceStreak
         font.family: Theme.karenFont
-        font.pixelSize: 30
+        font.pixelSize: Theme.fontSizeDisplay
         font.bold: true
         lineHeightMode: Text.FixedHeight
         lineHeight: 36

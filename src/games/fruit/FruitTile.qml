@@ -51,7 +51,7 @@ Item {
         text: tile.character
         color: FruitPalette.inkOnColour
         font.family: Theme.karenFont
-        font.pixelSize: 22
+        font.pixelSize: Theme.fontSizeHeadline
         font.bold: true
         wrapMode: Text.NoWrap
         lineHeightMode: Text.FixedHeight

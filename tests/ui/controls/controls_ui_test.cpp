@@ -49,14 +49,19 @@ Column {
         objectName: "tileC"; text: "C"; look: ChoiceButton.Tile; emoji: "\u2B50"; hue: ChoiceButton.Rose
         selected: root.chosen === "c"; onClicked: root.chosen = "c"
     }
+    ChoiceButton {
+        objectName: "dictD"; text: "D"; look: ChoiceButton.Dict; width: 120; selectedColor: "#10b981"
+        selected: root.chosen === "d"; onClicked: root.chosen = "d"
+    }
     TimeBar { objectName: "bar"; width: 200; percent: 40; level: root.level }
+    TimeBar { objectName: "edgeBar"; width: 201; cardRadius: 16; animated: false }
     StreakBadge { objectName: "badge"; streak: 4; hot: root.hot }
     StatCard { objectName: "hearts"; width: 160; look: StatCard.Fruit; label: "Lives"; hearts: 2; maxHearts: 4 }
 }
 )";
 
 const QStringList kButtons = {"plain", "plainSecondary", "race", "raceStart", "dictStart", "fruitSecondary",
-                              "normalDone", "small", "outlineA", "choiceB", "tileC"};
+                              "normalDone", "small", "outlineA", "choiceB", "tileC", "dictD"};
 
 class ControlsUi : public ::testing::Test {
 protected:
@@ -185,6 +190,39 @@ TEST_F(ControlsUi, TimeBarTakesItsColourFromTheLevel)
     EXPECT_TRUE(fill->isVisible());
     bar->setProperty("hideEmpty", true);
     EXPECT_FALSE(fill->isVisible());
+}
+
+// Along a card's top the fill is cut from the card's shape at whole pixels;
+// its round cap shows once it is a cap wide and goes before it would cut into
+// the card's right corner (width 201 less the radius 16: 185).
+TEST_F(ControlsUi, TimeBarOnACardEdgeKeepsWholePixelsAndItsCapClearOfTheCorner)
+{
+    QQuickItem *bar = item("edgeBar");
+    QQuickItem *cap = bar->findChild<QQuickItem *>(QStringLiteral("timeBarCap"));
+    ASSERT_NE(cap, nullptr);
+    const struct {
+        int percent;
+        double shown;
+        bool cap;
+    } cases[] = {
+        {0, 0, false},   {2, 4, false},   {3, 6, true},      {50, 101, true},
+        {91, 183, true}, {92, 185, false}, {100, 201, false}, {130, 201, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.percent);
+        bar->setProperty("percent", c.percent);
+        EXPECT_EQ(bar->property("shown").toDouble(), c.shown);
+        EXPECT_EQ(cap->isVisible(), c.cap);
+        if (c.cap)
+            EXPECT_EQ(cap->x() + cap->width(), c.shown);
+    }
+    // The plain bar keeps the exact share.
+    QQuickItem *plain = item("bar");
+    plain->setWidth(201);
+    plain->setProperty("percent", 50);
+    QQuickItem *fill = plain->findChild<QQuickItem *>(QStringLiteral("timeBarFill"));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(tavimora::ui::waitUntil([&] { return fill->width() == 100.5; })) << fill->width();
 }
 
 TEST_F(ControlsUi, StreakBadgeShowsWhileTheStreakIsHot)
