@@ -63,7 +63,12 @@ Window {
         target: router
         function onNavigated() { root.show(); }
     }
-    Component.onCompleted: show()
+    // Called once by the program when the window has drawn its first frame, or at
+    // once when it is not shown; a route opened before then is left as it is.
+    function showFirstScreen() {
+        if (screenLoader.status === Loader.Null)
+            show();
+    }
 
     HomeFooter {
         objectName: "homeFooter"

@@ -50,13 +50,24 @@ Item {
             SoftShadow { anchors.fill: parent; radius: 20; offsetY: 1; blur: 3; strength: 0.04 }
             SoftShadow { anchors.fill: parent; radius: 20; offsetY: 4; blur: 12; strength: 0.03 }
         }
-        // Hover shadow: 0 8px 32px at 8 % and 0 2px 8px at 4 %.
+        // Hover shadow: 0 8px 32px at 8 % and 0 2px 8px at 4 %. Built only while it
+        // shows: its twelve layers, with their corner pixmaps, held for every card of
+        // a menu were most of what the first screen kept in memory beyond the bare
+        // window (0.8 MB), for a look seen under one card at a time. It is made as
+        // the fade-in leaves 0 and let go once the fade-out reaches 0, so every
+        // frame draws as it did when it was always there.
         Item {
             anchors.fill: parent
             opacity: card.hovered ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.hoverChange } }
-            SoftShadow { anchors.fill: parent; radius: 20; offsetY: 8; blur: 32; strength: 0.08 }
-            SoftShadow { anchors.fill: parent; radius: 20; offsetY: 2; blur: 8; strength: 0.04 }
+            Loader {
+                anchors.fill: parent
+                active: parent.opacity > 0
+                sourceComponent: Item {
+                    SoftShadow { anchors.fill: parent; radius: 20; offsetY: 8; blur: 32; strength: 0.08 }
+                    SoftShadow { anchors.fill: parent; radius: 20; offsetY: 2; blur: 8; strength: 0.04 }
+                }
+            }
         }
 
         Rectangle {

@@ -236,6 +236,18 @@ MainWindow createMainWindow(QGuiApplication &app, const AppContext &context)
     KeyRouter::instance()->install(window);
     new ShownOnlyAccessibility(window);
     returnFreedMemoryAfterScreenChanges(window);
+    // The first screen is built after the window has drawn its first frame (the
+    // landscape, the footer and the toggle; the screen itself starts transparent and
+    // fades in), so the window is mapped and painted without waiting for it: about
+    // 20 ms sooner (bench/peers.sh). A window that is not shown gets it at once.
+    // Queued, so that the screen is not built inside the render loop's call.
+    if (w.fullscreen || w.maximized || w.visible)
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [window] { QMetaObject::invokeMethod(window, "showFirstScreen", Qt::QueuedConnection); },
+            Qt::SingleShotConnection);
+    else
+        QMetaObject::invokeMethod(window, "showFirstScreen");
     if (w.fullscreen)
         window->showFullScreen();
     else if (w.maximized)

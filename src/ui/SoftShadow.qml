@@ -12,22 +12,30 @@ Item {
     property color color: "black"
     // Opacity where the shadow is full, e.g. 0.08 for "at 8 %".
     property real strength: 0.1
+    // At most six. The layers are declared one by one rather than repeated from a
+    // model: a Repeater's delegate model and contexts, for every shadow of a screen,
+    // cost more memory than the rectangles they make.
     property int layers: 6
 
     readonly property real layerAlpha: 1 - Math.pow(1 - strength, 1 / layers)
 
-    Repeater {
-        model: shadow.layers
-        Rectangle {
-            required property int index
-            // From -blur to +blur around the box's edge.
-            readonly property real spread: shadow.blur * ((2 * index + 1) / shadow.layers - 1)
-            x: -spread
-            y: shadow.offsetY - spread
-            width: Math.max(0, shadow.width + 2 * spread)
-            height: Math.max(0, shadow.height + 2 * spread)
-            radius: Math.max(0, shadow.radius + spread)
-            color: Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b, shadow.layerAlpha)
-        }
+    component Layer: Rectangle {
+        required property int index
+        // From -blur to +blur around the box's edge.
+        readonly property real spread: shadow.blur * ((2 * index + 1) / shadow.layers - 1)
+        visible: index < shadow.layers
+        x: -spread
+        y: shadow.offsetY - spread
+        width: Math.max(0, shadow.width + 2 * spread)
+        height: Math.max(0, shadow.height + 2 * spread)
+        radius: Math.max(0, shadow.radius + spread)
+        color: shadow.layerColor
     }
+    readonly property color layerColor: Qt.rgba(color.r, color.g, color.b, layerAlpha)
+    Layer { index: 0 }
+    Layer { index: 1 }
+    Layer { index: 2 }
+    Layer { index: 3 }
+    Layer { index: 4 }
+    Layer { index: 5 }
 }
