@@ -495,6 +495,11 @@ TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
         }
         QCoreApplication::processEvents();
     };
+    // A game that reads its words first shows its menu once they are read (on a
+    // worker, slower on a busy machine); until then only the page's own controls
+    // take Tab.
+    ASSERT_EVENTUALLY(!game->property("loading").toBool());
+    ASSERT_TRUE(app.waitForFrame());
     EXPECT_TRUE(treeIsClean(app, "game menu"));
 
     // Every difficulty and the start are in the Tab order, in screen order.
@@ -506,7 +511,7 @@ TEST_P(GameFromTheKeyboard, ReachedStartedPlayedAndLeftWithTabEnterAndSpace)
     EXPECT_TRUE(reached.contains(QString::fromLatin1(c.start))) << reached.join(u' ').toStdString();
     if (*c.difficulty) {
         const QStringList difficulties = reached.filter(QRegularExpression(u'^' + QString::fromLatin1(c.difficulty)));
-        EXPECT_GE(difficulties.size(), 3) << reached.join(u' ').toStdString();
+        ASSERT_GE(difficulties.size(), 3) << reached.join(u' ').toStdString();
         // The last difficulty is chosen with Space.
         ASSERT_TRUE(tabTo(app, difficulties.last()));
         app.key(Qt::Key_Space);
