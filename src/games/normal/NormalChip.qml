@@ -30,7 +30,7 @@ Rectangle {
             anchors.baseline: valueText.baseline
             text: chip.caption.toUpperCase()
             font.family: Theme.uiFont
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSizeCaption
             font.weight: Font.DemiBold
             font.letterSpacing: 0.66
             color: Theme.textMuted
@@ -41,7 +41,7 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
             text: chip.value
             font.family: Theme.uiFont
-            font.pixelSize: chip.narrow ? 15 : 16
+            font.pixelSize: chip.narrow ? Theme.fontSizeBodyLarge : Theme.fontSizeLead
             font.weight: Font.Bold
             color: chip.valueColor
             TextMetrics {

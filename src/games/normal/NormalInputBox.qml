@@ -72,7 +72,7 @@ Item {
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             font.family: Theme.karenFont
-            font.pixelSize: inputBox.from768 ? 18 : inputBox.from640 ? 16 : 14
+            font.pixelSize: inputBox.from768 ? Theme.fontSizeTitle : inputBox.from640 ? Theme.fontSizeLead : Theme.fontSizeBody
             color: Theme.textPrimary
             selectByMouse: true
             selectionColor: NormalPalette.selection

@@ -40,7 +40,7 @@ SharedCard {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Type here"
                     font.family: Theme.karenFont
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: Font.DemiBold
                     color: Theme.textSurface600
                 }
@@ -104,7 +104,7 @@ SharedCard {
                 anchors.verticalCenter: parent.verticalCenter
                 text: parent.message
                 font.family: Theme.karenFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: Font.Medium
                 color: inputCard.game.textComplete ? NormalPalette.success : NormalPalette.quiet
             }

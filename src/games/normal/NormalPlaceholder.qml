@@ -71,7 +71,7 @@ Item {
             wrapMode: Text.Wrap
             text: card.message
             font.family: Theme.uiFont
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSizeBodyLarge
             font.weight: Font.Medium
             color: NormalPalette.quiet
         }
@@ -82,7 +82,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: card.bestLine
             font.family: Theme.uiFont
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSizeBodyLarge
             font.weight: Font.Medium
             color: NormalPalette.quiet
             Accessible.role: Accessible.StaticText

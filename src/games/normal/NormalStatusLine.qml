@@ -39,7 +39,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: status.message
         font.family: Theme.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizeBody
         font.weight: Font.Medium
         color: status.ink
     }

@@ -41,7 +41,7 @@ SharedCard {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "TARGET TEXT"
                     font.family: Theme.karenFont
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: Font.DemiBold
                     font.letterSpacing: 1.2
                     color: NormalPalette.quiet
@@ -76,7 +76,7 @@ SharedCard {
                             anchors.verticalCenter: parent.verticalCenter
                             text: figure.modelData.text
                             font.family: Theme.karenFont
-                            font.pixelSize: targetCard.from640 ? 12 : 11
+                            font.pixelSize: targetCard.from640 ? Theme.fontSizeSmall : Theme.fontSizeCaption
                             font.weight: Font.Medium
                             color: Theme.textSurface500
                         }
@@ -93,8 +93,8 @@ SharedCard {
             plainText: targetCard.game.currentText
             boxStart: targetCard.game.highlightBoxStart
             boxLength: targetCard.game.highlightBoxLength
-            pixelSize: targetCard.compact ? (targetCard.from640 ? 16 : 14)
-                                          : (targetCard.from768 ? 20 : targetCard.from640 ? 18 : 16)
+            pixelSize: targetCard.compact ? (targetCard.from640 ? Theme.fontSizeLead : Theme.fontSizeBody)
+                                          : (targetCard.from768 ? Theme.fontSizeSubtitle : targetCard.from640 ? Theme.fontSizeTitle : Theme.fontSizeLead)
         }
 
         Row {
@@ -127,7 +127,7 @@ SharedCard {
                 horizontalAlignment: Text.AlignRight
                 text: targetCard.game.progress + "%"
                 font.family: Theme.karenFont
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizeSmall
                 font.weight: Font.DemiBold
                 color: NormalPalette.quiet
             }

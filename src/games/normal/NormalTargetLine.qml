@@ -12,7 +12,7 @@ Flickable {
     property string plainText
     property int boxStart: -1
     property int boxLength: 0
-    property int pixelSize: 16
+    property int pixelSize: Theme.fontSizeLead
 
     contentWidth: width
     contentHeight: text.height

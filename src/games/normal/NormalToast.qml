@@ -63,7 +63,7 @@ Item {
             wrapMode: Text.Wrap
             text: toast.message
             font.family: Theme.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: Font.Medium
             color: Theme.textPrimary
         }

@@ -52,7 +52,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Normal Typing Game"
                     font.family: Theme.uiFont
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontSizeTitle
                     font.weight: Font.Bold
                     font.letterSpacing: -0.18
                     color: Theme.textHeading
