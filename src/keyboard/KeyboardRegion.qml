@@ -3,19 +3,15 @@ import Tavimora.Keyboard
 
 // A full-width strip that holds the on-screen keyboard scaled to fit it: the
 // strip is ceil(296 × scale) high and the keyboard is scaled about the top
-// centre of its box. The default rule is the lesson screen's (width-based,
-// 0.46 to 1.1, or 1.35 on a window taller than 1050 px for a text of at most
-// 180 code points); a screen with another rule sets the bounds and margins.
+// centre of its box. By default the width decides, between 0.46 and 1.1; a
+// screen with a rule of its own sets the bounds and margins, or gives the scale
+// its model keeps.
 Item {
     id: region
 
     property alias currentUnit: keyboard.currentUnit
     property alias compositeUnit: keyboard.compositeUnit
     property alias dark: keyboard.dark
-
-    // Inputs of the lesson rule's upper bound.
-    property real windowInnerHeight: Window.height
-    property int targetLength: 0
 
     property alias minScale: scaler.minScale
     property alias maxScale: scaler.maxScale
@@ -37,7 +33,6 @@ Item {
     KeyboardScaler {
         id: scaler
         regionWidth: region.width
-        maxScale: scaler.lessonMaxScale(region.windowInnerHeight, region.targetLength)
     }
 
     OnScreenKeyboard {

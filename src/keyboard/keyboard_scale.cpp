@@ -26,23 +26,6 @@ double settleKeyboardScale(double current, double candidate)
     return std::abs(candidate - current) >= kKeyboardScaleStep - tolerance ? candidate : current;
 }
 
-KeyboardScaleRule lessonKeyboardScaleRule(double windowInnerHeight, qsizetype targetLength)
-{
-    const double max = windowInnerHeight > 1050 && targetLength <= 180 ? 1.35 : 1.1;
-    return {0.46, max, 2, -1};
-}
-
-KeyboardScaleRule dictionaryKeyboardScaleRule(double windowInnerHeight)
-{
-    const double max = windowInnerHeight <= 960 ? 0.94 : windowInnerHeight <= 1080 ? 1.02 : 1.35;
-    return {0.38, max, 16, 16};
-}
-
-KeyboardScaleRule gameKeyboardScaleRule()
-{
-    return {0.38, 1.35, 2, 2};
-}
-
 KeyboardScaler::KeyboardScaler(QObject *parent)
     : QObject(parent)
 {
@@ -102,16 +85,6 @@ void KeyboardScaler::setHeightMargin(qreal value)
     KeyboardScaleRule r = rule_;
     r.heightMargin = value;
     setRule(r);
-}
-
-qreal KeyboardScaler::lessonMaxScale(qreal windowInnerHeight, int targetLength)
-{
-    return lessonKeyboardScaleRule(windowInnerHeight, targetLength).maxScale;
-}
-
-qreal KeyboardScaler::dictionaryMaxScale(qreal windowInnerHeight)
-{
-    return dictionaryKeyboardScaleRule(windowInnerHeight).maxScale;
 }
 
 void KeyboardScaler::componentComplete()

@@ -30,12 +30,6 @@ std::optional<double> keyboardScaleCandidate(const KeyboardScaleRule &rule, doub
 // The scale after offering `candidate` to a keyboard drawn at `current`.
 double settleKeyboardScale(double current, double candidate);
 
-// The screens' rules. The lesson screen grows the keyboard past 1.1 only on a
-// tall window and when the text is short enough to leave room for it.
-KeyboardScaleRule lessonKeyboardScaleRule(double windowInnerHeight, qsizetype targetLength);
-KeyboardScaleRule dictionaryKeyboardScaleRule(double windowInnerHeight);
-KeyboardScaleRule gameKeyboardScaleRule();
-
 // The rule and its hysteresis for QML. The scale is recomputed whenever the
 // region or a rule parameter changes; it starts at 1. Created from QML it waits
 // until all initial bindings are set, so a half-set rule never moves the scale.
@@ -71,10 +65,6 @@ public:
     void setHeightMargin(qreal value);
 
     qreal scale() const { return scale_; }
-
-    // Upper bounds of the screens' rules, for bindings to maxScale.
-    Q_INVOKABLE static qreal lessonMaxScale(qreal windowInnerHeight, int targetLength);
-    Q_INVOKABLE static qreal dictionaryMaxScale(qreal windowInnerHeight);
 
     void classBegin() override { complete_ = false; }
     void componentComplete() override;

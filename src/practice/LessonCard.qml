@@ -112,8 +112,6 @@ Column {
         height: implicitHeight
         currentUnit: card.lesson.nextUnit
         dark: Theme.dark
-        targetLength: card.lesson.target.length
-        windowInnerHeight: card.windowHeight
         // The lesson keeps its scale in its model, so its rule is tested there.
         scaleOverride: card.lesson.keyboardScale
         onWidthChanged: card.lesson.updateKeyboardScale(width, card.windowHeight)

@@ -3,7 +3,6 @@
 #include "common/time_sources.h"
 #include "dictionary/async_dictionary_loader.h"
 #include "keyboard/key_map.h"
-#include "keyboard/keyboard_scale.h"
 #include "keyboard/on_screen_keyboard_layout.h"
 #include "keyboard/text_units.h"
 #include "practice/target_typing.h"
@@ -348,6 +347,12 @@ void DictionaryPractice::updateKeyboardRegion(double width, double height)
     regionWidth_ = width;
     regionHeight_ = height;
     recomputeKeyboardScale();
+}
+
+KeyboardScaleRule dictionaryKeyboardScaleRule(double windowInnerHeight)
+{
+    const double max = windowInnerHeight <= 960 ? 0.94 : windowInnerHeight <= 1080 ? 1.02 : 1.35;
+    return {0.38, max, 16, 16};
 }
 
 void DictionaryPractice::recomputeKeyboardScale()

@@ -5,6 +5,7 @@
 #include "dictionary/dictionary.h"
 #include "keyboard/composition_guard.h"
 #include "keyboard/key_press_recorder.h"
+#include "keyboard/keyboard_scale.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -31,6 +32,11 @@ class RandomSource;
 // typed length sits at its start or inside it, and Pending after that.
 // Rows stay put while the learner types; only their state changes, so a view
 // can animate the change.
+// The dictionary practice's keyboard fits its region's width and height, within
+// bounds that grow with the window: 0.94 up to 960 px of height, 1.02 up to 1080,
+// 1.35 above.
+KeyboardScaleRule dictionaryKeyboardScaleRule(double windowInnerHeight);
+
 class DictionaryWordBoxes : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -2,6 +2,7 @@
 
 #include "common/time_sources.h"
 #include "keyboard/key_map.h"
+#include "keyboard/on_screen_keyboard_layout.h"
 #include "keyboard/text_units.h"
 #include "practice/lesson_texts.h"
 #include "practice/target_typing.h"
@@ -14,17 +15,6 @@ namespace tavimora {
 
 namespace {
 
-// The keyboard is laid out in a fixed box and scaled to the card column.
-constexpr double kKeyboardBoxWidth = 688;
-constexpr double kKeyboardBoxHeight = 296;
-constexpr double kMinScale = 0.46;
-constexpr double kMaxScale = 1.1;
-// Only tall windows with a text of ordinary length leave room for more.
-constexpr double kMaxScaleTall = 1.35;
-constexpr double kTallWindow = 1050;
-// Smaller changes are dropped so a resize does not redraw the keyboard for
-// every pixel.
-constexpr double kScaleStep = 0.01;
 
 int correctPrefixLength(const QString &typed, const QString &target)
 {
@@ -212,12 +202,10 @@ void LessonSession::startCard()
     if (targetMoved || wasComplete)
         emit nextUnitChanged();
 
-    if (regionWidth_ > 0) {
-        const double candidate = scaleCandidate();
-        if (candidate != scale_) {
-            scale_ = candidate;
-            emit keyboardScaleChanged();
-        }
+    // A new text may allow or forbid the bigger keyboard: the scale follows at once.
+    if (const std::optional<double> candidate = scaleCandidate(); candidate && *candidate != scale_) {
+        scale_ = *candidate;
+        emit keyboardScaleChanged();
     }
 }
 
@@ -306,11 +294,15 @@ void LessonSession::finish()
                            {QStringLiteral("accuracy"), r.accuracy}});
 }
 
-double LessonSession::scaleCandidate() const
+KeyboardScaleRule lessonKeyboardScaleRule(double windowInnerHeight, qsizetype targetLength)
 {
-    const double upper =
-        windowHeight_ <= kTallWindow || target_.size() > kLongTargetLength ? kMaxScale : kMaxScaleTall;
-    return std::min(std::max((regionWidth_ - 2) / kKeyboardBoxWidth, kMinScale), upper);
+    const bool roomForMore = windowInnerHeight > 1050 && targetLength <= LessonSession::kLongTargetLength;
+    return {0.46, roomForMore ? 1.35 : 1.1, 2, -1};
+}
+
+std::optional<double> LessonSession::scaleCandidate() const
+{
+    return keyboardScaleCandidate(lessonKeyboardScaleRule(windowHeight_, target_.size()), regionWidth_, 0);
 }
 
 void LessonSession::updateKeyboardScale(double regionWidth, double windowHeight)
@@ -319,10 +311,12 @@ void LessonSession::updateKeyboardScale(double regionWidth, double windowHeight)
     if (regionWidth <= 0)
         return;
     regionWidth_ = regionWidth;
-    const double candidate = scaleCandidate();
-    if (std::abs(candidate - scale_) >= kScaleStep) {
-        scale_ = candidate;
-        emit keyboardScaleChanged();
+    if (const std::optional<double> candidate = scaleCandidate()) {
+        const double next = settleKeyboardScale(scale_, *candidate);
+        if (next != scale_) {
+            scale_ = next;
+            emit keyboardScaleChanged();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/scheduler.h"
 #include "keyboard/composition_guard.h"
 #include "keyboard/key_press_recorder.h"
+#include "keyboard/keyboard_scale.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace tavimora {
 
@@ -20,6 +22,11 @@ namespace tavimora {
 //
 // Typed text only ever grows by units the target continues with, so it is
 // always a prefix of the target and every typed cell is correct.
+// The lesson screen's keyboard: scaled by the card column's width between 0.46 and
+// 1.1, or up to 1.35 on a window taller than 1050 px for a text of at most
+// LessonSession::kLongTargetLength code points.
+KeyboardScaleRule lessonKeyboardScaleRule(double windowInnerHeight, qsizetype targetLength);
+
 class LessonSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -142,7 +149,7 @@ private:
     void setTyped(const QString &typed);
     void typedMoved();
     void setWrongKey(bool wrong);
-    double scaleCandidate() const;
+    std::optional<double> scaleCandidate() const;
 
     std::unique_ptr<Scheduler> ownScheduler_;
     Scheduler &scheduler_;

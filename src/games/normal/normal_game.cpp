@@ -3,7 +3,6 @@
 #include "common/time_sources.h"
 #include "games/finished_round.h"
 #include "games/normal/normal_texts.h"
-#include "keyboard/keyboard_scale.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -280,11 +279,16 @@ void NormalGame::setKeyboardArea(double width, double height)
     applyKeyboardScale();
 }
 
+KeyboardScaleRule normalGameKeyboardScaleRule()
+{
+    return {0.38, 1.35, 2, 2};
+}
+
 void NormalGame::applyKeyboardScale()
 {
     if (!panel_)
         return;
-    const std::optional<double> candidate = keyboardScaleCandidate(gameKeyboardScaleRule(), areaWidth_, areaHeight_);
+    const std::optional<double> candidate = keyboardScaleCandidate(normalGameKeyboardScaleRule(), areaWidth_, areaHeight_);
     if (!candidate)
         return;
     const double scale = settleKeyboardScale(keyboardScale_, *candidate);

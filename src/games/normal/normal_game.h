@@ -7,6 +7,7 @@
 #include "games/normal/toast_list.h"
 #include "keyboard/composition_guard.h"
 #include "keyboard/key_press_recorder.h"
+#include "keyboard/keyboard_scale.h"
 
 #include <QObject>
 #include <QString>
@@ -17,6 +18,9 @@
 #include <optional>
 
 namespace tavimora::games {
+
+// The normal game's keyboard fits its area's width and height, 0.38 to 1.35.
+KeyboardScaleRule normalGameKeyboardScaleRule();
 
 // The normal typing game: 60-second rounds over five fixed texts, 10 points a
 // finished text, and the typing panel of the text in play (see TypingPanel).

@@ -243,28 +243,19 @@ Window {
     EXPECT_EQ(accessible->text(QAccessible::Name), "On-screen keyboard");
     EXPECT_EQ(accessible->text(QAccessible::Description), u"Next key: Shift + 8 (\u1002)"_s);
 
-    // The window's height as the region's bindings see it, once the window
-    // system has answered the resize.
-    const auto windowHeightSeen = [region] { return region->property("windowInnerHeight").toInt(); };
-
+    // The default rule: the region's width decides, between 0.46 and 1.1 (a
+    // screen's own rule is tested with its model).
     const struct {
-        int windowHeight;
-        int targetLength;
         qreal width;
         qreal scale;
     } cases[] = {
-        {900, 49, 500, 498.0 / 688},
-        {900, 49, 1000, 1.1},
-        {900, 49, 200, 0.46},
-        {1100, 49, 1000, 1.35},  // a tall window and a short text: the bigger keyboard
-        {1100, 200, 1000, 1.1},
+        {500, 498.0 / 688},
+        {1000, 1.1},
+        {200, 0.46},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "window " << c.windowHeight << ", width " << c.width);
-        ui.window()->resize(1000, c.windowHeight);
-        region->setProperty("targetLength", c.targetLength);
+        SCOPED_TRACE(testing::Message() << "width " << c.width);
         region->setWidth(c.width);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return windowHeightSeen() == c.windowHeight; }));
         EXPECT_NEAR(region->property("keyboardScale").toDouble(), c.scale, 1e-9);
         EXPECT_EQ(region->implicitHeight(), std::ceil(296 * c.scale));
         // The scaled box hangs from the middle of the region's top edge.
@@ -274,10 +265,7 @@ Window {
         EXPECT_NEAR(box.width(), 688 * c.scale, 1e-6);
     }
 
-    ui.window()->resize(1000, 900);
-    region->setProperty("targetLength", 49);
     region->setWidth(500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowHeightSeen() == 900; }));
     ASSERT_TRUE(tavimora::ui::waitForFrame(ui.window()));
     ui.screenshot(u"keyboard-region-500"_s);
 }

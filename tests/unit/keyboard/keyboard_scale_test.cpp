@@ -16,51 +16,24 @@ double scaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
 
 } // namespace
 
-TEST(KeyboardScale, LessonRule)
+TEST(KeyboardScale, TheWidthDecidesWithinTheBoundsAndTheHeightWhenTheRuleReadsIt)
 {
-    const struct {
-        double windowHeight;
-        int targetLength;
-        double width;
-        double scale;
-    } cases[] = {
-        {900, 49, 1000, 1.1},
-        {900, 49, 500, (500.0 - 2) / 688},
-        {900, 49, 200, 0.46},
-        {900, 49, 318.44, 0.46},             // (w − 2) / 688 just under the floor
-        {1200, 180, 1000, 1.35},             // tall window, text of 180 code points
-        {1200, 180, 900, (900.0 - 2) / 688}, // under both bounds the width decides
-        {1200, 181, 1000, 1.1},              // the text is too long for the big keyboard
-        {1050, 49, 1000, 1.1},               // "taller than 1050" is strict
-        {1051, 49, 1000, 1.35},
-        {900, 49, 0, 1.0},                   // no width yet: the scale stays
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "window " << c.windowHeight << ", text " << c.targetLength
-                                        << ", width " << c.width);
-        EXPECT_NEAR(scaleFor(lessonKeyboardScaleRule(c.windowHeight, c.targetLength), c.width), c.scale, 1e-9);
-    }
-    EXPECT_NEAR((500.0 - 2) / 688, 0.7238, 1e-4);
-}
-
-TEST(KeyboardScale, DictionaryAndGameRulesAlsoReadTheHeight)
-{
+    const KeyboardScaleRule byWidth; // 0.46 to 1.1, 2 px of margin
+    const KeyboardScaleRule byBoth{0.38, 1.35, 16, 16};
     const struct {
         KeyboardScaleRule rule;
         double width;
         double height;
         double scale;
     } cases[] = {
-        {dictionaryKeyboardScaleRule(900), 1000, 400, 0.94},
-        {dictionaryKeyboardScaleRule(1000), 1000, 400, 1.02},
-        {dictionaryKeyboardScaleRule(1080), 1000, 400, 1.02},
-        {dictionaryKeyboardScaleRule(1200), 1000, 400, (400.0 - 16) / 296},
-        {dictionaryKeyboardScaleRule(1200), 600, 600, (600.0 - 16) / 688},
-        {dictionaryKeyboardScaleRule(1200), 200, 100, 0.38},
-        {dictionaryKeyboardScaleRule(1200), 600, 0, 1.0}, // no height yet
-        {gameKeyboardScaleRule(), 800, 200, (200.0 - 2) / 296},
-        {gameKeyboardScaleRule(), 2000, 1000, 1.35},
-        {gameKeyboardScaleRule(), 0, 300, 1.0},
+        {byWidth, 1000, 0, 1.1},
+        {byWidth, 500, 0, (500.0 - 2) / 688},
+        {byWidth, 318.44, 0, 0.46}, // (w − 2) / 688 just under the floor
+        {byWidth, 0, 0, 1.0},       // no width yet: the scale stays
+        {byBoth, 1000, 400, (400.0 - 16) / 296},
+        {byBoth, 600, 600, (600.0 - 16) / 688},
+        {byBoth, 200, 100, 0.38},
+        {byBoth, 600, 0, 1.0}, // no height yet
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "max " << c.rule.maxScale << ", region " << c.width << " x " << c.height);
@@ -90,7 +63,7 @@ TEST(KeyboardScale, ChangesSmallerThanOneHundredthAreDropped)
 
 TEST(KeyboardScaler, FollowsTheRegionWithHysteresis)
 {
-    KeyboardScaler scaler; // the lesson rule on a window of at most 1050 px
+    KeyboardScaler scaler; // the default rule: 0.46 to 1.1 by the width
     int changes = 0;
     QObject::connect(&scaler, &KeyboardScaler::scaleChanged, &scaler, [&changes] { ++changes; });
     EXPECT_DOUBLE_EQ(scaler.scale(), 1.0);
@@ -107,7 +80,7 @@ TEST(KeyboardScaler, FollowsTheRegionWithHysteresis)
 
     scaler.setRegionWidth(1000);
     EXPECT_DOUBLE_EQ(scaler.scale(), 1.1);
-    scaler.setMaxScale(KeyboardScaler::lessonMaxScale(1200, 100)); // the window grew
+    scaler.setMaxScale(1.35); // a screen's rule lets it grow
     EXPECT_DOUBLE_EQ(scaler.scale(), 1.35);
     EXPECT_EQ(changes, 3);
 }

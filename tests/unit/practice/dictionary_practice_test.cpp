@@ -388,6 +388,38 @@ TEST(DictionaryPractice, ALoadFinishingAfterTheScreenClosedIsDropped)
     EXPECT_EQ(model.entryCount(), 2);
 }
 
+namespace {
+// The scale a keyboard at 1 (its starting scale) ends at after the region is
+// offered once.
+double keyboardScaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
+{
+    const auto candidate = keyboardScaleCandidate(rule, width, height);
+    return candidate ? settleKeyboardScale(1.0, *candidate) : 1.0;
+}
+} // namespace
+
+TEST(DictionaryKeyboardScaleRule, ReadsTheHeightWithBoundsThatGrowWithTheWindow)
+{
+    const struct {
+        double windowHeight;
+        double width;
+        double height;
+        double scale;
+    } cases[] = {
+        {900, 1000, 400, 0.94},
+        {1000, 1000, 400, 1.02},
+        {1080, 1000, 400, 1.02},
+        {1200, 1000, 400, (400.0 - 16) / 296},
+        {1200, 600, 600, (600.0 - 16) / 688},
+        {1200, 200, 100, 0.38},
+        {1200, 600, 0, 1.0}, // no height yet
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "window " << c.windowHeight << ", region " << c.width << " x " << c.height);
+        EXPECT_NEAR(keyboardScaleFor(dictionaryKeyboardScaleRule(c.windowHeight), c.width, c.height), c.scale, 1e-9);
+    }
+}
+
 TEST(DictionaryPractice, KeyboardScaleFollowsTheRegionAndTheWindowHeight)
 {
     const struct {

@@ -377,6 +377,42 @@ TEST(LessonSession, SelectorsAndRetryStartFreshCards)
     EXPECT_EQ(s.nextUnit(), s.target().left(1));
 }
 
+namespace {
+// The scale a keyboard at 1 (its starting scale) ends at after the region is
+// offered once.
+double keyboardScaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
+{
+    const auto candidate = keyboardScaleCandidate(rule, width, height);
+    return candidate ? settleKeyboardScale(1.0, *candidate) : 1.0;
+}
+} // namespace
+
+TEST(LessonKeyboardScaleRule, GrowsOnATallWindowForAnOrdinaryText)
+{
+    const struct {
+        double windowHeight;
+        int targetLength;
+        double width;
+        double scale;
+    } cases[] = {
+        {900, 49, 1000, 1.1},
+        {900, 49, 500, (500.0 - 2) / 688},
+        {900, 49, 200, 0.46},
+        {900, 49, 318.44, 0.46},             // (w − 2) / 688 just under the floor
+        {1200, 180, 1000, 1.35},             // tall window, text of 180 code points
+        {1200, 180, 900, (900.0 - 2) / 688}, // under both bounds the width decides
+        {1200, 181, 1000, 1.1},              // the text is too long for the big keyboard
+        {1050, 49, 1000, 1.1},               // "taller than 1050" is strict
+        {1051, 49, 1000, 1.35},
+        {900, 49, 0, 1.0},                   // no width yet: the scale stays
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "window " << c.windowHeight << ", text " << c.targetLength
+                                        << ", width " << c.width);
+        EXPECT_NEAR(keyboardScaleFor(lessonKeyboardScaleRule(c.windowHeight, c.targetLength), c.width), c.scale, 1e-9);
+    }
+}
+
 TEST(LessonSession, KeyboardScaleFollowsTheRegionWidthWithinBounds)
 {
     const struct {

@@ -448,6 +448,34 @@ TEST_F(GameFixture, ARoundRestartedOrLeftMidWayIsNotHandedOn)
     EXPECT_EQ(closedRounds, 0);
 }
 
+
+namespace {
+// The scale a keyboard at 1 (its starting scale) ends at after the region is
+// offered once.
+double keyboardScaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
+{
+    const auto candidate = keyboardScaleCandidate(rule, width, height);
+    return candidate ? settleKeyboardScale(1.0, *candidate) : 1.0;
+}
+} // namespace
+
+TEST(NormalGameKeyboardScaleRule, ReadsTheWidthAndTheHeight)
+{
+    const struct {
+        double width;
+        double height;
+        double scale;
+    } cases[] = {
+        {800, 200, (200.0 - 2) / 296},
+        {2000, 1000, 1.35},
+        {0, 300, 1.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "area " << c.width << " x " << c.height);
+        EXPECT_NEAR(keyboardScaleFor(normalGameKeyboardScaleRule(), c.width, c.height), c.scale, 1e-9);
+    }
+}
+
 TEST(NormalGameDraws, EveryTextCanComeFirst)
 {
     for (int text = 1; text <= kNormalTextCount; ++text) {
