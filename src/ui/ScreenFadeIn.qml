@@ -8,9 +8,11 @@ QtObject {
     property int duration: 300
 
     readonly property Translate shift: Translate { y: 8 }
-    // The target's transform list becomes [shift] once the fade starts, not
-    // before: items that map their place in the window when they complete
-    // (the top bar's frosted backdrop) read it without the shift.
+    // The target's transform list becomes [shift] as the fade starts, while
+    // the screen is still being built. The top bar's frosted backdrop looks
+    // through the transforms above it only once the screen is built, and then
+    // follows the shift as it moves, so the backdrop does not depend on when
+    // the shift is bound; it would miss one added after it looked.
     property bool started: false
     readonly property Binding shiftOnTarget: Binding {
         target: fade.target

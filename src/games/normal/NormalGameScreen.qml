@@ -1,19 +1,20 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tavimora.Keyboard
 import Tavimora.Games.Normal
 import Tavimora.Progress
 import Tavimora.Ui
 
 // The normal typing game: 60-second rounds, five texts, 10 points a text.
 // Everything the game decides lives in NormalGame; this file lays it out.
-Item {
+GameScreenFrame {
     id: screen
     objectName: "normalGameScreen"
-    signal navigate(string route)
+    model: game
+    bodyTopPadding: 0
+    bodySidePadding: 0
+    bodyBottomPadding: 0
+    clipBody: true
 
-    readonly property real windowWidth: Window.window ? Window.width : width
-    readonly property real windowHeight: Window.window ? Window.height : height
     readonly property bool windowActive: Window.window ? Window.active : true
     readonly property bool narrow: windowWidth <= 640
     readonly property bool from640: windowWidth >= 640
@@ -21,6 +22,10 @@ Item {
     readonly property bool running: game.state === NormalGame.Running
     readonly property bool finished: game.state === NormalGame.Finished
     readonly property bool compact: game.compactLayout
+    // The body's padding, tighter in narrow windows.
+    readonly property real padTop: narrow ? 10 : 12
+    readonly property real padSide: narrow ? 10 : 18
+    readonly property real padBottom: narrow ? 10 : 14
 
     NormalGame {
         id: game
@@ -30,7 +35,6 @@ Item {
     RoundProgress { id: roundProgress }
 
     Component.onCompleted: {
-        KeyRouter.handler = game;
         game.setWindowInnerHeight(windowHeight);
         game.setWindowActive(windowActive);
     }
@@ -50,78 +54,61 @@ Item {
     }
     Timer { id: appearLater; interval: 0; onTriggered: screen.panelAppeared() }
 
-    Item {
-        id: frame
-        anchors.fill: parent
-        ScreenFadeIn { target: frame; duration: 300 }
-
-        NormalTopBar {
-            id: topBar
-            objectName: "normalTopBar"
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            game: game
-            narrow: screen.narrow
-            running: screen.running
-            finished: screen.finished
-            onBack: screen.navigate("/game")
-            onStartRequested: {
-                roundProgress.forget();
-                game.startRound();
-            }
-        }
-
-        // ---- body: status line, then the placeholder or the typing panel ----
-        Item {
-            id: body
-            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
-            clip: true
-            readonly property real padTop: screen.narrow ? 10 : 12
-            readonly property real padSide: screen.narrow ? 10 : 18
-            readonly property real padBottom: screen.narrow ? 10 : 14
-
-            NormalStatusLine {
-                id: status
-                objectName: "statusLine"
-                x: body.padSide
-                y: body.padTop
-                running: screen.running
-                finished: screen.finished
-            }
-
-            NormalPlaceholder {
-                objectName: "placeholderCard"
-                visible: !screen.running
-                x: body.padSide
-                y: status.y + status.height + 10
-                width: body.width - 2 * body.padSide
-                height: implicitHeight
-                message: screen.finished ? "Great session! Start a new game to practice more."
-                                         : "Ready to test your speed? Hit Start Game!"
-                bestLine: screen.finished ? roundProgress.bestLine : ""
-            }
-
-            NormalTypingPanel {
-                id: typingPanel
-                objectName: "typingPanel"
-                visible: screen.running
-                x: body.padSide
-                y: status.y + status.height + 10
-                width: body.width - 2 * body.padSide
-                height: body.height - y - body.padBottom
-                game: game
-                from640: screen.from640
-                from768: screen.from768
-                compact: screen.compact
-            }
+    ownTopBar: NormalTopBar {
+        objectName: "normalTopBar"
+        anchors { left: parent.left; right: parent.right }
+        game: game
+        narrow: screen.narrow
+        running: screen.running
+        finished: screen.finished
+        onBack: screen.navigate("/game")
+        onStartRequested: {
+            roundProgress.forget();
+            game.startRound();
         }
     }
 
+    // ---- body: status line, then the placeholder or the typing panel ----
+    NormalStatusLine {
+        id: status
+        objectName: "statusLine"
+        x: screen.padSide
+        y: screen.padTop
+        running: screen.running
+        finished: screen.finished
+    }
+
+    NormalPlaceholder {
+        objectName: "placeholderCard"
+        visible: !screen.running
+        x: screen.padSide
+        y: status.y + status.height + 10
+        width: screen.bodyItem.width - 2 * screen.padSide
+        height: implicitHeight
+        message: screen.finished ? "Great session! Start a new game to practice more."
+                                 : "Ready to test your speed? Hit Start Game!"
+        bestLine: screen.finished ? roundProgress.bestLine : ""
+    }
+
+    NormalTypingPanel {
+        id: typingPanel
+        objectName: "typingPanel"
+        visible: screen.running
+        x: screen.padSide
+        y: status.y + status.height + 10
+        width: screen.bodyItem.width - 2 * screen.padSide
+        height: screen.bodyItem.height - y - screen.padBottom
+        game: game
+        from640: screen.from640
+        from768: screen.from768
+        compact: screen.compact
+    }
+
     // ---- toasts: bottom centre, newest on top ----
-    Column {
+    overlay: Column {
         objectName: "toastColumn"
         anchors { bottom: parent.bottom; bottomMargin: 24; horizontalCenter: parent.horizontalCenter }
         spacing: 8
-        z: 100
         Repeater {
             model: game.toasts
             delegate: NormalToast {
