@@ -16,22 +16,6 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: plainText !== "" ? plainText : "Well done! Press Enter or Esc " + ending
 
-    component KeyCap: Rectangle {
-        property alias text: capText.text
-        implicitWidth: capText.implicitWidth + 10
-        implicitHeight: capText.implicitHeight + 4
-        radius: 4
-        color: PracticePalette.doneTile
-        border.width: 1
-        border.color: PracticePalette.doneKeyBorder
-        Text {
-            id: capText
-            anchors.centerIn: parent
-            font.family: Theme.monoFont
-            font.pixelSize: Theme.fontSizeCaption
-            color: PracticePalette.doneKeyText
-        }
-    }
     component Words: Text {
         font.family: Theme.uiFont
         font.pixelSize: Theme.fontSizeNote
@@ -46,9 +30,8 @@ Rectangle {
         Shape {
             width: 16; height: 16
             anchors.verticalCenter: parent.verticalCenter
-            ShapePath {
-                strokeColor: PracticePalette.doneText; strokeWidth: 2; fillColor: "transparent"
-                capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
+            IconStroke {
+                strokeColor: PracticePalette.doneText
                 startX: 3; startY: 8.5
                 PathLine { x: 6.5; y: 12 }
                 PathLine { x: 13; y: 4.5 }
@@ -64,9 +47,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Words { text: "Well done! Press"; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "Enter"; anchors.verticalCenter: parent.verticalCenter }
+            DoneKeyCap { text: "Enter"; anchors.verticalCenter: parent.verticalCenter }
             Words { text: "or"; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "Esc"; anchors.verticalCenter: parent.verticalCenter }
+            DoneKeyCap { text: "Esc"; anchors.verticalCenter: parent.verticalCenter }
             Words { text: message.ending; anchors.verticalCenter: parent.verticalCenter }
         }
     }

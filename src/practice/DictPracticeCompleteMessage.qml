@@ -12,22 +12,9 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: "Well done! Press Enter or Esc for next word."
 
-    component KeyCap: Rectangle {
-        property alias text: capText.text
+    component KeyCap: DoneKeyCap {
+        compact: true
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: capText.implicitWidth + 8
-        implicitHeight: capText.implicitHeight + 2
-        radius: 3
-        color: PracticePalette.doneTile
-        border.width: 1
-        border.color: PracticePalette.doneKeyBorder
-        Text {
-            id: capText
-            anchors.centerIn: parent
-            font.family: Theme.monoFont
-            font.pixelSize: Theme.fontSizeTiny
-            color: PracticePalette.doneKeyText
-        }
     }
     component Words: Text {
         anchors.verticalCenter: parent.verticalCenter

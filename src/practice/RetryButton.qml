@@ -23,6 +23,9 @@ Rectangle {
     Keys.onEnterPressed: activated()
     Keys.onSpacePressed: activated()
 
+    // The strokes of the two circling arrows, an arc and a head each.
+    component Stroke: IconStroke { strokeColor: PracticePalette.onColor; strokeWidth: 1.8 }
+
     Row {
         id: row
         anchors.centerIn: parent
@@ -30,28 +33,20 @@ Rectangle {
         Shape {
             width: 16; height: 16
             anchors.verticalCenter: parent.verticalCenter
-            ShapePath {
-                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
-                capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
+            Stroke {
                 startX: 13.5; startY: 6
                 PathArc { x: 3; y: 6.5; radiusX: 6; radiusY: 6; direction: PathArc.Counterclockwise }
             }
-            ShapePath {
-                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
-                capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
+            Stroke {
                 startX: 13.8; startY: 2
                 PathLine { x: 13.8; y: 6.2 }
                 PathLine { x: 9.6; y: 6.2 }
             }
-            ShapePath {
-                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
-                capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
+            Stroke {
                 startX: 2.5; startY: 10
                 PathArc { x: 13; y: 9.5; radiusX: 6; radiusY: 6; direction: PathArc.Counterclockwise }
             }
-            ShapePath {
-                strokeColor: PracticePalette.onColor; strokeWidth: 1.8; fillColor: "transparent"
-                capStyle: ShapePath.RoundCap; joinStyle: ShapePath.RoundJoin
+            Stroke {
                 startX: 2.2; startY: 14
                 PathLine { x: 2.2; y: 9.8 }
                 PathLine { x: 6.4; y: 9.8 }

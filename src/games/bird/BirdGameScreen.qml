@@ -1,21 +1,20 @@
 import QtQuick
 import Tavimora.Games.Bird
 import Tavimora.Games.Arena
-import Tavimora.Progress
-import Tavimora.Ui
 import Tavimora.Games.Strip
 
 // Bird Typing: birds carry balloon letters across the sky; type them before
 // they reach the left edge. Menu, play and result, all run by BirdGame.
 // The game body keeps its own sky colours in both themes.
-GameScreenFrame {
+ArenaGameScreen {
     id: screen
     title: "Bird Typing"
-    model: game
+    arenaGame: game
+    arena: arena
+    framesObjectName: "birdFrames"
 
     // 0 below 1280 px, 1 up to 1535 px, 2 from 1536 px.
     readonly property int sizeClass: windowWidth >= 1536 ? 2 : (windowWidth >= 1280 ? 1 : 0)
-    readonly property string karenFont: Theme.karenFont
 
     topBarContent: [
         BirdStatusStrip {
@@ -29,24 +28,6 @@ GameScreenFrame {
     BirdGame {
         id: game
         objectName: "birdGame"
-        onRoundFinished: round => roundProgress.record(round)
-    }
-    RoundProgress { id: roundProgress }
-
-    function startGame() {
-        roundProgress.forget();
-        game.start();
-        measureArena();
-    }
-    function measureArena() {
-        if (game.gameState === ArenaGame.Playing)
-            game.measureArena(arena.innerWidth, arena.innerHeight);
-    }
-
-    FrameAnimation {
-        objectName: "birdFrames"
-        running: game.gameState === ArenaGame.Playing
-        onTriggered: game.advanceFrame(game.nowMs())
     }
 
     BirdMenuPanel {
@@ -78,8 +59,6 @@ GameScreenFrame {
             game: game
             sizeClass: screen.sizeClass
             fontFamily: screen.karenFont
-            onInnerWidthChanged: screen.measureArena()
-            onInnerHeightChanged: screen.measureArena()
         }
 
         GameKeyboardStrip {
@@ -93,24 +72,17 @@ GameScreenFrame {
         }
     }
 
-    ResultCard {
+    result {
         objectName: "birdResult"
-        visible: game.gameState === ArenaGame.Finished
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(512, parent.width)
-        height: implicitHeight
-        title: game.resultTitle
+        width: Math.min(512, screen.bodyItem.width)
         titleObjectName: "birdResultTitle"
         subtitle: "Your bird typing result"
-        bestLine: roundProgress.bestLine
         tiles: [
             { caption: "Score", value: String(game.score), name: "resultScore" },
             { caption: "Best Combo", value: game.bestCombo + "x", name: "resultBestCombo" },
             { caption: "Missed Birds", value: String(game.missedBirds), name: "resultMissed" },
             { caption: "Mistakes", value: String(game.mistakes), name: "resultMistakes" }
         ]
-        fontFamily: screen.karenFont
         frameColor: BirdPalette.skyEdge
         titleColor: BirdPalette.heading
         textColor: BirdPalette.text
@@ -122,7 +94,5 @@ GameScreenFrame {
         buttonBorderColor: BirdPalette.outline
         buttonFocusColor: BirdPalette.accent
         settingsTextColor: BirdPalette.text
-        onPlayAgain: screen.startGame()
-        onSettings: game.showMenu()
     }
 }

@@ -1,6 +1,6 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tavimora.Games.Bird
+import Tavimora.Games.Arena
 import Tavimora.Ui
 import "BirdPictures.js" as Pictures
 
@@ -15,118 +15,40 @@ Column {
 
     spacing: 16
 
-    Item {
+    ArenaMenuCard {
         id: card
         objectName: "birdMenuCard"
         width: menu.width
-        height: cardColumn.height + 48
+        picture: Pictures.gradientCard(card.width, card.height, 24, BirdPalette.menuCardTop, BirdPalette.pale, BirdPalette.skyEdge, 2)
 
-        Image {
-            anchors.fill: parent
-            sourceSize { width: width; height: height }
-            source: Pictures.gradientCard(width, height, 24, BirdPalette.menuCardTop, BirdPalette.pale, BirdPalette.skyEdge, 2)
+        ArenaMenuHeading {
+            width: parent.width
+            title: "Bird Typing"
+            line: "Type Tavimora characters before birds reach the left side."
+            titleColor: BirdPalette.heading
+            lineColor: BirdPalette.text
+            fontFamily: menu.fontFamily
         }
 
-        Column {
-            id: cardColumn
-            x: 24
-            y: 24
-            width: card.width - 48
-            spacing: 16
+        ArenaDifficultyChoice {
+            width: parent.width
+            game: menu.game
+            fontFamily: menu.fontFamily
+            textColor: BirdPalette.text
+            chosenColor: BirdPalette.chosen
+            outlineColor: BirdPalette.outline
+            focusColor: BirdPalette.accent
+        }
 
-            Column {
-                width: parent.width
-                spacing: 4
-                Text {
-                    text: "Bird Typing"
-                    color: BirdPalette.heading
-                    font.family: menu.fontFamily
-                    font.pixelSize: Theme.fontSizeStat
-                    font.weight: Font.ExtraBold
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                Text {
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    text: "Type Tavimora characters before birds reach the left side."
-                    color: BirdPalette.text
-                    font.family: menu.fontFamily
-                    font.pixelSize: Theme.fontSizeBody
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-            }
-
-            Column {
-                width: parent.width
-                spacing: 8
-                Text {
-                    text: "DIFFICULTY"
-                    color: BirdPalette.text
-                    font.family: menu.fontFamily
-                    font.pixelSize: Theme.fontSizeSmall
-                    font.bold: true
-                    font.letterSpacing: 0.6
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: "Difficulty"
-                }
-                Row {
-                    id: difficultyRow
-                    width: parent.width
-                    spacing: 8
-                    Repeater {
-                        model: menu.game.difficulties
-                        delegate: GameButton {
-                            required property var modelData
-                            objectName: "difficulty-" + modelData.key
-                            width: (difficultyRow.width - 2 * difficultyRow.spacing) / 3
-                            variant: GameButton.Outline
-                            text: modelData.label
-                            fontFamily: menu.fontFamily
-                            selectable: true
-                            selected: menu.game.difficulty === modelData.key
-                            fill: selected ? BirdPalette.chosen : "white"
-                            borderColor: selected ? BirdPalette.chosen : BirdPalette.outline
-                            focusBorderColor: BirdPalette.accent
-                            textColor: selected ? "white" : BirdPalette.text
-                            onClicked: menu.game.difficulty = modelData.key
-                        }
-                    }
-                }
-            }
-
-            Rectangle {
-                width: parent.width
-                height: howTo.height + 32
-                radius: 16
-                color: BirdPalette.howToFace
-                border.width: 1
-                border.color: BirdPalette.outline
-                Column {
-                    id: howTo
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
-                    spacing: 4
-                    Repeater {
-                        model: ["1. Watch the closest balloon Tavimora character.",
-                                "2. Type physical keys using Tavimora keyboard mapping.",
-                                "3. If birds pass the left edge, you lose hearts."]
-                        delegate: Text {
-                            required property string modelData
-                            width: howTo.width
-                            wrapMode: Text.WordWrap
-                            text: modelData
-                            color: BirdPalette.text
-                            font.family: menu.fontFamily
-                            font.pixelSize: Theme.fontSizeBody
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                        }
-                    }
-                }
-            }
+        ArenaHowTo {
+            width: parent.width
+            color: BirdPalette.howToFace
+            border.color: BirdPalette.outline
+            lines: ["1. Watch the closest balloon Tavimora character.",
+                    "2. Type physical keys using Tavimora keyboard mapping.",
+                    "3. If birds pass the left edge, you lose hearts."]
+            textColor: BirdPalette.text
+            fontFamily: menu.fontFamily
         }
     }
 

@@ -2,8 +2,9 @@ pragma Singleton
 import QtQuick
 
 // The bird game's artwork colours, the same in both themes: the sky's blues,
-// the yellow start and the status chips. The sprites' own colours sit in
-// BirdPictures.js with their drawings.
+// the yellow start and the status strip (the chips' hit, miss, combo and
+// hearts colours are ArenaPalette's, shared with the sea). The sprites' own
+// colours sit in BirdPictures.js with their drawings.
 QtObject {
     readonly property color sky: "#46B9E8"
     readonly property color skyEdge: "#7DD3FC"      // arena, menu card and result card outlines
@@ -29,15 +30,4 @@ QtObject {
     readonly property color startEdge: "#FACC15"
     readonly property color startFocus: "#D97706"
     readonly property color startText: "#451A03"
-
-    readonly property color hitInk: "#047857"
-    readonly property color hitFill: "#ECFDF5"
-    readonly property color missInk: "#BE123C"
-    readonly property color missFill: "#FFF1F2"
-    readonly property color comboInk: "#B45309"
-    readonly property color comboCaption: "#D97706"
-    readonly property color heartsInk: "#E11D48"
-    readonly property color heartsCaption: "#F43F5E"
-    readonly property color timeLow: "#FBBF24"
-    readonly property color timeCritical: "#F43F5E"
 }

@@ -2,20 +2,19 @@ import QtQuick
 import Tavimora.Games.Underwater
 import Tavimora.Games.Arena
 import Tavimora.Games.Strip
-import Tavimora.Progress
-import Tavimora.Ui
 
 // Underwater Sea Animal Typing: sea animals carry dictionary words across the
 // water; type them unit by unit before they swim out at the left. Menu, play
 // and result, all run by UnderwaterGame. The game body keeps its own sea
 // colours in both themes; only the page frame follows the theme.
-GameScreenFrame {
+ArenaGameScreen {
     id: screen
     title: "Underwater Sea Animal Typing"
-    model: game
+    arenaGame: game
+    arena: arena
+    framesObjectName: "seaFrames"
 
     readonly property bool wide: windowWidth >= 1280
-    readonly property string karenFont: Theme.karenFont
 
     topBarContent: [
         UnderwaterStatusStrip {
@@ -30,25 +29,6 @@ GameScreenFrame {
     UnderwaterGame {
         id: game
         objectName: "underwaterGame"
-        onRoundFinished: round => roundProgress.record(round)
-    }
-    RoundProgress { id: roundProgress }
-
-    function startGame() {
-        if (!game.start())
-            return;
-        roundProgress.forget();
-        measureArena();
-    }
-    function measureArena() {
-        if (game.gameState === ArenaGame.Playing)
-            game.measureArena(arena.innerWidth, arena.innerHeight);
-    }
-
-    FrameAnimation {
-        objectName: "seaFrames"
-        running: game.gameState === ArenaGame.Playing
-        onTriggered: game.advanceFrame(game.nowMs())
     }
 
     UnderwaterMenuPanel {
@@ -78,8 +58,6 @@ GameScreenFrame {
             game: game
             wide: screen.wide
             fontFamily: screen.karenFont
-            onInnerWidthChanged: screen.measureArena()
-            onInnerHeightChanged: screen.measureArena()
         }
 
         GameKeyboardStrip {
@@ -93,17 +71,11 @@ GameScreenFrame {
         }
     }
 
-    ResultCard {
+    result {
         objectName: "seaResult"
-        visible: game.gameState === ArenaGame.Finished
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(576, parent.width)
-        height: implicitHeight
-        title: game.resultTitle
+        width: Math.min(576, screen.bodyItem.width)
         titleObjectName: "seaResultTitle"
         subtitle: "Your underwater typing result"
-        bestLine: roundProgress.bestLine
         tiles: [
             { caption: "Score", value: String(game.score), name: "seaResultScore" },
             { caption: "Best Combo", value: game.bestCombo + "x", name: "seaResultBestCombo" },
@@ -112,7 +84,6 @@ GameScreenFrame {
         ]
         playAgainObjectName: "seaPlayAgain"
         settingsObjectName: "seaSettings"
-        fontFamily: screen.karenFont
         frameColor: UnderwaterPalette.seaEdge
         titleColor: UnderwaterPalette.deep
         textColor: UnderwaterPalette.text
@@ -124,7 +95,5 @@ GameScreenFrame {
         buttonBorderColor: UnderwaterPalette.outline
         buttonFocusColor: UnderwaterPalette.text
         settingsTextColor: UnderwaterPalette.text
-        onPlayAgain: screen.startGame()
-        onSettings: game.showMenu()
     }
 }

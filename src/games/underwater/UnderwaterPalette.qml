@@ -2,8 +2,9 @@ pragma Singleton
 import QtQuick
 
 // The underwater game's artwork colours, the same in both themes: the sea's
-// cyans, the start and the status chips. The animals' own colours sit in
-// UnderwaterPictures.js with their drawings.
+// cyans, the start and the status strip (the chips' hit, miss, combo and
+// hearts colours are ArenaPalette's, shared with the sky). The animals' own
+// colours sit in UnderwaterPictures.js with their drawings.
 QtObject {
     readonly property color waterTop: "#77DDFF"
     readonly property color waterMiddle: "#2EB9EC"
@@ -58,15 +59,4 @@ QtObject {
     readonly property color errorFill: "#FFF1F2"
     readonly property color errorEdge: "#FECDD3"
     readonly property color errorText: "#BE123C"
-
-    readonly property color hitInk: "#047857"
-    readonly property color hitFill: "#ECFDF5"
-    readonly property color missInk: "#BE123C"
-    readonly property color missFill: "#FFF1F2"
-    readonly property color comboInk: "#B45309"
-    readonly property color comboCaption: "#D97706"
-    readonly property color heartsInk: "#E11D48"
-    readonly property color heartsCaption: "#F43F5E"
-    readonly property color timeLow: "#FBBF24"
-    readonly property color timeCritical: "#F43F5E"
 }
