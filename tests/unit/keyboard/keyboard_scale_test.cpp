@@ -1,20 +1,9 @@
 #include "keyboard/keyboard_scale.h"
+#include "settled_keyboard_scale.h"
 
 #include <gtest/gtest.h>
 
 using namespace tavimora;
-
-namespace {
-
-// The scale a keyboard at 1 (its starting scale) ends at after the region is
-// offered once.
-double scaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
-{
-    const auto candidate = keyboardScaleCandidate(rule, width, height);
-    return candidate ? settleKeyboardScale(1.0, *candidate) : 1.0;
-}
-
-} // namespace
 
 TEST(KeyboardScale, TheWidthDecidesWithinTheBoundsAndTheHeightWhenTheRuleReadsIt)
 {
@@ -37,7 +26,7 @@ TEST(KeyboardScale, TheWidthDecidesWithinTheBoundsAndTheHeightWhenTheRuleReadsIt
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "max " << c.rule.maxScale << ", region " << c.width << " x " << c.height);
-        EXPECT_NEAR(scaleFor(c.rule, c.width, c.height), c.scale, 1e-9);
+        EXPECT_NEAR(test::settledKeyboardScale(c.rule, c.width, c.height), c.scale, 1e-9);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "practice/dictionary_practice.h"
+#include "settled_keyboard_scale.h"
 #include "common/time_sources.h"
 #include "counting_key_sink.h"
 #include "fake_scheduler.h"
@@ -388,16 +389,6 @@ TEST(DictionaryPractice, ALoadFinishingAfterTheScreenClosedIsDropped)
     EXPECT_EQ(model.entryCount(), 2);
 }
 
-namespace {
-// The scale a keyboard at 1 (its starting scale) ends at after the region is
-// offered once.
-double keyboardScaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
-{
-    const auto candidate = keyboardScaleCandidate(rule, width, height);
-    return candidate ? settleKeyboardScale(1.0, *candidate) : 1.0;
-}
-} // namespace
-
 TEST(DictionaryKeyboardScaleRule, ReadsTheHeightWithBoundsThatGrowWithTheWindow)
 {
     const struct {
@@ -416,7 +407,7 @@ TEST(DictionaryKeyboardScaleRule, ReadsTheHeightWithBoundsThatGrowWithTheWindow)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "window " << c.windowHeight << ", region " << c.width << " x " << c.height);
-        EXPECT_NEAR(keyboardScaleFor(dictionaryKeyboardScaleRule(c.windowHeight), c.width, c.height), c.scale, 1e-9);
+        EXPECT_NEAR(test::settledKeyboardScale(dictionaryKeyboardScaleRule(c.windowHeight), c.width, c.height), c.scale, 1e-9);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "fake_scheduler.h"
+#include "settled_keyboard_scale.h"
 #include "counting_key_sink.h"
 #include "target_typer.h"
 #include "keyboard/key_map.h"
@@ -377,16 +378,6 @@ TEST(LessonSession, SelectorsAndRetryStartFreshCards)
     EXPECT_EQ(s.nextUnit(), s.target().left(1));
 }
 
-namespace {
-// The scale a keyboard at 1 (its starting scale) ends at after the region is
-// offered once.
-double keyboardScaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
-{
-    const auto candidate = keyboardScaleCandidate(rule, width, height);
-    return candidate ? settleKeyboardScale(1.0, *candidate) : 1.0;
-}
-} // namespace
-
 TEST(LessonKeyboardScaleRule, GrowsOnATallWindowForAnOrdinaryText)
 {
     const struct {
@@ -409,7 +400,7 @@ TEST(LessonKeyboardScaleRule, GrowsOnATallWindowForAnOrdinaryText)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "window " << c.windowHeight << ", text " << c.targetLength
                                         << ", width " << c.width);
-        EXPECT_NEAR(keyboardScaleFor(lessonKeyboardScaleRule(c.windowHeight, c.targetLength), c.width), c.scale, 1e-9);
+        EXPECT_NEAR(test::settledKeyboardScale(lessonKeyboardScaleRule(c.windowHeight, c.targetLength), c.width), c.scale, 1e-9);
     }
 }
 

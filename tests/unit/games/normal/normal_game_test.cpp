@@ -1,4 +1,5 @@
 #include "normal_test_support.h"
+#include "settled_keyboard_scale.h"
 
 #include "counting_key_sink.h"
 #include "fake_scheduler.h"
@@ -449,16 +450,6 @@ TEST_F(GameFixture, ARoundRestartedOrLeftMidWayIsNotHandedOn)
 }
 
 
-namespace {
-// The scale a keyboard at 1 (its starting scale) ends at after the region is
-// offered once.
-double keyboardScaleFor(const KeyboardScaleRule &rule, double width, double height = 0)
-{
-    const auto candidate = keyboardScaleCandidate(rule, width, height);
-    return candidate ? settleKeyboardScale(1.0, *candidate) : 1.0;
-}
-} // namespace
-
 TEST(NormalGameKeyboardScaleRule, ReadsTheWidthAndTheHeight)
 {
     const struct {
@@ -472,7 +463,7 @@ TEST(NormalGameKeyboardScaleRule, ReadsTheWidthAndTheHeight)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "area " << c.width << " x " << c.height);
-        EXPECT_NEAR(keyboardScaleFor(normalGameKeyboardScaleRule(), c.width, c.height), c.scale, 1e-9);
+        EXPECT_NEAR(test::settledKeyboardScale(normalGameKeyboardScaleRule(), c.width, c.height), c.scale, 1e-9);
     }
 }
 
