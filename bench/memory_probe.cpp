@@ -95,7 +95,8 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     const QString route = QString::fromLocal8Bit(argv[1]);
-    const int visits = argc > 2 ? std::max(5, std::atoi(argv[2])) : 50;
+    // The growth per visit is measured after the fifth, so at least one more is made.
+    const int visits = argc > 2 ? std::max(6, std::atoi(argv[2])) : 50;
 
     const tavimora::bench::ScratchHome home;
 
