@@ -15,7 +15,6 @@ namespace tavimora {
 
 namespace {
 
-
 int correctPrefixLength(const QString &typed, const QString &target)
 {
     const qsizetype n = std::min(typed.size(), target.size());

@@ -16,17 +16,17 @@
 
 namespace tavimora {
 
+// The lesson screen's keyboard: scaled by the card column's width between 0.46 and
+// 1.1, or up to 1.35 on a window taller than 1050 px for a text of at most
+// LessonSession::kLongTargetLength code points.
+KeyboardScaleRule lessonKeyboardScaleRule(double windowInnerHeight, qsizetype targetLength);
+
 // The lesson screen: which of the sixteen texts is selected, and the exercise
 // card on it: what has been typed, whether the last key was wrong, whether the
 // text is done, and how large the on-screen keyboard is drawn.
 //
 // Typed text only ever grows by units the target continues with, so it is
 // always a prefix of the target and every typed cell is correct.
-// The lesson screen's keyboard: scaled by the card column's width between 0.46 and
-// 1.1, or up to 1.35 on a window taller than 1050 px for a text of at most
-// LessonSession::kLongTargetLength code points.
-KeyboardScaleRule lessonKeyboardScaleRule(double windowInnerHeight, qsizetype targetLength);
-
 class LessonSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
