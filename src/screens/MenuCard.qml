@@ -52,10 +52,9 @@ Item {
         }
         // Hover shadow: 0 8px 32px at 8 % and 0 2px 8px at 4 %. Built only while it
         // shows: its twelve layers, with their corner pixmaps, held for every card of
-        // a menu were most of what the first screen kept in memory beyond the bare
-        // window (0.8 MB), for a look seen under one card at a time. It is made as
-        // the fade-in leaves 0 and let go once the fade-out reaches 0, so every
-        // frame draws as it did when it was always there.
+        // a menu cost the first screen 0.6 MB for a look seen under one card at a
+        // time. It is made as the hover fade leaves 0 and let go once it is back at
+        // 0, so every frame draws as it did when it was always there.
         Item {
             anchors.fill: parent
             opacity: card.hovered ? 1 : 0
